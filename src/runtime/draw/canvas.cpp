@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/draw/picture.h"
+#include "runtime/draw/draw_list.h"
 
 namespace tolvane {
 namespace {
@@ -31,9 +31,9 @@ double share_before(Alignment alignment) {
 
 }  // namespace
 
-Canvas::Canvas(Picture& picture, const SpriteIndex& sprites, Box view, std::uint64_t flicker_seed)
-    : picture_(picture), sprites_(sprites), view_(view), random_(flicker_seed) {
-  picture_.size = view.size();
+Canvas::Canvas(DrawList& list, const SpriteIndex& sprites, Box view, std::uint64_t flicker_seed)
+    : list_(list), sprites_(sprites), view_(view), random_(flicker_seed) {
+  list_.size = view.size();
 }
 
 void Canvas::draw_sprite(SpriteId sprite, double frame, Vec at, const SpriteStyle& style) {
@@ -42,7 +42,7 @@ void Canvas::draw_sprite(SpriteId sprite, double frame, Vec at, const SpriteStyl
 
 void Canvas::draw_sprite(const Sprite& sprite, double frame, Vec at, const SpriteStyle& style) {
   if (at_most(style.alpha, 0) || !reach_of(sprite, at, style).overlaps(view_)) return;
-  picture_.commands.emplace_back(
+  list_.commands.emplace_back(
       SpriteCommand{&sprite, sprite.frame_number(frame), at - view_.corner(), with_alpha_in_range(style)});
 }
 
@@ -58,8 +58,8 @@ void Canvas::draw_text(Vec at, std::string_view text, const TextStyle& style) {
   for (std::string_view line : lines) {
     const double left = at.x - share_before(style.align) * text_size(line, style.font).x;
     if (!line.empty()) {
-      picture_.commands.emplace_back(TextCommand{std::string(line), Vec{left, top} - view_.corner(), style.font,
-                                                 style.colour, std::min(style.alpha, 1.0)});
+      list_.commands.emplace_back(TextCommand{std::string(line), Vec{left, top} - view_.corner(), style.font,
+                                              style.colour, std::min(style.alpha, 1.0)});
     }
     top += style.font.line_height();
   }
@@ -74,21 +74,21 @@ void Canvas::draw_text_outlined(Vec at, std::string_view text, const TextStyle& 
 
 void Canvas::draw_rectangle(const Box& box, const ShapeStyle& style) {
   if (at_most(style.alpha, 0) || !box.overlaps(view_)) return;
-  picture_.commands.emplace_back(RectangleCommand{box.moved(Vec{} - view_.corner()), with_alpha_in_range(style)});
+  list_.commands.emplace_back(RectangleCommand{box.moved(Vec{} - view_.corner()), with_alpha_in_range(style)});
 }
 
 void Canvas::draw_line(Vec from, Vec to, double width, const ShapeStyle& style) {
   if (at_most(style.alpha, 0)) return;
-  picture_.commands.emplace_back(
+  list_.commands.emplace_back(
       LineCommand{from - view_.corner(), to - view_.corner(), width, with_alpha_in_range(style)});
 }
 
 void Canvas::draw_shade(Vec at, int cell_size, int columns, std::vector<std::uint8_t> opacities) {
-  picture_.commands.emplace_back(ShadeCommand{at - view_.corner(), cell_size, columns, std::move(opacities)});
+  list_.commands.emplace_back(ShadeCommand{at - view_.corner(), cell_size, columns, std::move(opacities)});
 }
 
 void Canvas::draw_snapshot(const Snapshot& snapshot) {
-  if (snapshot) picture_.commands.emplace_back(SnapshotCommand{snapshot});
+  if (snapshot) list_.commands.emplace_back(SnapshotCommand{snapshot});
 }
 
 }  // namespace tolvane

@@ -16,8 +16,8 @@ struct SpriteIndex;
 // What draw operations draw on. It keeps no current colour, font or opacity: each call says all that it wants.
 class Canvas {
  public:
-  // Draws the stretch `view` into `picture`.
-  Canvas(Picture& picture, const SpriteIndex& sprites, Box view, std::uint64_t flicker_seed);
+  // Draws the stretch `view` into `list`.
+  Canvas(DrawList& list, const SpriteIndex& sprites, Box view, std::uint64_t flicker_seed);
 
   // What is shown, in the coordinates that are drawn in: the view on the room layer, the whole of the GUI layer.
   const Box& view() const { return view_; }
@@ -43,7 +43,7 @@ class Canvas {
   void draw_snapshot(const Snapshot& snapshot);
 
  private:
-  Picture& picture_;
+  DrawList& list_;
   const SpriteIndex& sprites_;
   Box view_;
   Random random_;

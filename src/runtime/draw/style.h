@@ -10,7 +10,7 @@
 namespace tolvane {
 
 // An off-screen picture. It is a value: copy it, keep it, drop it.
-using Snapshot = std::shared_ptr<const struct Picture>;
+using Snapshot = std::shared_ptr<const struct DrawList>;
 
 enum class Blend {
   normal,

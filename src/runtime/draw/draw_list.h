@@ -60,15 +60,15 @@ struct SnapshotCommand {
 using DrawCommand =
     std::variant<SpriteCommand, RectangleCommand, LineCommand, TextCommand, ShadeCommand, SnapshotCommand>;
 
-struct Picture {
+struct DrawList {
   Vec size;
   std::vector<DrawCommand> commands;
 };
 
 // One frame. The room layer starts black; the GUI layer is stretched over it.
 struct Screen {
-  Picture room;
-  Picture gui;
+  DrawList room;
+  DrawList gui;
 };
 
 }  // namespace tolvane
