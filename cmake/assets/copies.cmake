@@ -1,4 +1,4 @@
-# What the game reads as it is written: the texts and the font.
+# What the game reads as it is written: texts, rooms, themes and the font.
 
 # Keeps assets/NAME the same as data/NAME, also when files there are renamed or removed.
 function(copy_to_assets name)
@@ -22,6 +22,8 @@ function(copy_to_assets name)
 endfunction()
 
 copy_to_assets(texts)
+copy_to_assets(rooms)
+copy_to_assets(themes)
 
 find_file(TOLVANE_FONT unifont.otf PATHS /usr/share/fonts/opentype/unifont /usr/share/fonts/unifont REQUIRED)
 configure_file(${TOLVANE_FONT} ${ASSETS}/unifont.otf COPYONLY)

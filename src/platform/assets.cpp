@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/room/room_file.h"
+
 namespace tolvane {
 namespace {
 
@@ -50,7 +52,36 @@ Result<> load_texts(const std::string& folder, TextTable& texts) {
   return {};
 }
 
+Result<> load_rooms(const std::string& folder, Content& content) {
+  const Result<RoomKit> kit = load_room_kit(folder, content.sprite_index);
+  if (!kit) return kit.failure();
+  const Result<std::vector<SourceFile>> files = read_sources(folder + "/rooms", ".room");
+  if (!files) return files.failure();
+  for (const SourceFile& file : *files) {
+    Result<Room> room = parse_room(file, *kit);
+    if (!room) return room.failure();
+    const Name<Room> name(room->name);
+    if (!content.rooms.add(name, std::move(*room))) return Failure{file.name + ": another room has this name"};
+  }
+  return {};
+}
+
 }  // namespace
+
+Result<RoomKit> load_room_kit(const std::string& folder, const SpriteIndex& sprites) {
+  const Result<SourceFile> legend_file = read_source(folder + "/rooms/legend.txt");
+  if (!legend_file) return legend_file.failure();
+  const Result<Legend> legend = parse_legend(*legend_file, sprites);
+  if (!legend) return legend.failure();
+  const Result<std::vector<SourceFile>> themes = read_sources(folder + "/themes", ".theme");
+  if (!themes) return themes.failure();
+
+  RoomKit kit{sprites, *legend};
+  for (const SourceFile& file : *themes) {
+    if (Result<> added = kit.add_theme(file); !added) return added.failure();
+  }
+  return kit;
+}
 
 Result<std::string> find_assets() {
   char* const base = SDL_GetBasePath();
@@ -68,6 +99,7 @@ Result<Content> load_content(const std::string& folder) {
   Result<> loaded = load_index(folder + "/sprites.txt", parse_sprite_index, content.sprite_index);
   if (loaded) loaded = load_index(folder + "/sounds.txt", parse_sound_index, content.sounds);
   if (loaded) loaded = load_texts(folder + "/texts", content.texts);
+  if (loaded) loaded = load_rooms(folder, content);
   if (!loaded) return loaded.failure();
   return content;
 }

@@ -11,8 +11,6 @@
 
 namespace tolvane {
 
-inline constexpr int cell_size = 32;
-
 // One field that a room sets on a placed instance, right after its `create`.
 struct InstanceSetup {
   std::string field;
