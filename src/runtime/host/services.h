@@ -136,7 +136,6 @@ class Steam {
   virtual bool is_unlocked(std::string_view /*achievement*/) const { return false; }
   virtual int stat(std::string_view /*name*/) const { return 0; }
 
-  // A board keeps each player's best.
   virtual void upload_score(std::string_view /*board*/, int /*score*/) {}
   // The answers carry "id" and "entries", which `leaderboard_rows` reads.
   virtual RequestId download_scores(Inbox&, std::string_view /*board*/, int /*first_rank*/, int /*last_rank*/) {
