@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # What the sound scripts share.
 export LC_ALL=C
-export SOX_OPTS='-R -V1' # the same noise on every run; no chatter
+export SOX_OPTS='-R -V1 --single-threaded' # the same noise on every run; no chatter
+export OMP_NUM_THREADS=1                   # the build already runs a bake on every core
 readonly sample_rate=44100
 
 work=$(mktemp -d)

@@ -22,7 +22,7 @@ function value_of(field) {
 # abc2midi ends a track a few ticks after its last bar. The first track holds only the tempo.
 /end of track/ && tracks++ {
   voice_beats = int(value_of($1) / ticks_per_beat * 2 + 0.5) / 2
-  if (beats && voice_beats != beats) fail("voice " tracks - 1 " lasts " voice_beats " beats, those before it " beats)
+  if (beats && voice_beats != beats) fail("one voice lasts " beats " beats and another " voice_beats)
   beats = voice_beats
 }
 
