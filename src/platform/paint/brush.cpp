@@ -1,0 +1,243 @@
+#include "platform/paint/brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/paint/rows.h"
+
+namespace tolvane {
+namespace {
+
+constexpr Pixel untinted = to_pixel(colours::white);
+
+int snapped(double position) {
+  constexpr int limit = 1 << 24;  // px; far outside any image, and far from overflowing
+  return position > -limit ? static_cast<int>(std::min<double>(position, limit) + limit + 0.5 + tolerance) - limit
+                           : -limit;
+}
+
+Box box_between(Vec a, Vec b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Vec times(Vec a, Vec b) { return {a.x * b.x, a.y * b.y}; }
+Vec divided(Vec a, Vec b) { return {a.x / b.x, a.y / b.y}; }
+
+// Which of `texels` each pixel from `first` to `end` shows along one axis.
+class Sampling {
+ public:
+  Sampling(int first, int end, int texels, bool reversed)
+      : step_((std::int64_t{texels} << fraction_bits) / (end - first) * (reversed ? -1 : 1)),
+        start_((reversed ? (std::int64_t{texels} << fraction_bits) - 1 : 0) + step_ / 2),
+        first_(first) {}
+
+  int operator()(int pixel) const { return static_cast<int>((start_ + (pixel - first_) * step_) >> fraction_bits); }
+
+ private:
+  static constexpr int fraction_bits = 32;
+
+  std::int64_t step_;
+  std::int64_t start_;
+  int first_;
+};
+
+// The two cells between whose centres a place lies, along one axis of a grid.
+struct Neighbours {
+  int before;
+  int after;
+  double share;  // of the way from one to the other
+
+  Neighbours(double cells_from_edge, int cells) {
+    const double place = std::clamp(cells_from_edge - 0.5, 0.0, cells - 1.0);
+    before = static_cast<int>(place);
+    after = std::min(before + 1, cells - 1);
+    share = place - before;
+  }
+};
+
+}  // namespace
+
+Brush::Brush(ImageView target, Vec layer_size)
+    : target_(target),
+      stretch_{target.width / layer_size.x, target.height / layer_size.y},
+      scratch_(target.width + 2) {}
+
+Brush::Area Brush::Area::within(const Area& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+Brush::Area Brush::area_of(const Box& box) const {
+  return {snapped(box.left * stretch_.x), snapped(box.top * stretch_.y), snapped(box.right * stretch_.x),
+          snapped(box.bottom * stretch_.y)};
+}
+
+void Brush::stamp(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) {
+  const Box frame = Box::at({}, Vec(stamp.width(), stamp.height()) * pose.texel_size);
+  const Box part = style.part.value_or(frame);
+  if (part.empty()) return;
+  if (style.angle != 0) return stamp_turned(stamp, pose, part, style);
+
+  const auto on_layer = [&](const Box& box) {
+    const Box around_origin = box.moved(Vec{} - pose.origin);
+    return box_between(times(around_origin.corner(), style.scale),
+                       times({around_origin.right, around_origin.bottom}, style.scale))
+        .moved(pose.at);
+  };
+  const Area whole = area_of(on_layer(frame)), shown = visible(on_layer(part)).within(whole);
+  if (shown.empty()) return;
+
+  const bool plain = style.blend == Blend::normal && to_pixel(style.colour, style.alpha) == untinted &&
+                     style.scale.x > 0 && style.scale.y > 0;
+  const auto zoomed = [&](int zoom) {
+    return whole.width() == stamp.width() * zoom && whole.height() == stamp.height() * zoom;
+  };
+  if (plain && zoomed(2)) return stamp_plain<2>(stamp, whole, shown);
+  if (plain && zoomed(1)) return stamp_plain<1>(stamp, whole, shown);
+  stamp_scaled(stamp, whole, shown, style);
+}
+
+// Backdrops and tiles come this way, and they are most of a frame's pixels.
+template <int zoom>
+void Brush::stamp_plain(const Stamp& stamp, const Area& whole, const Area& shown) {
+  const ImageView target = target_;
+  for (int row = (shown.top - whole.top) / zoom; whole.top + row * zoom < shown.bottom; ++row) {
+    const int top = std::max(whole.top + row * zoom, shown.top);
+    const int bottom = std::min(whole.top + (row + 1) * zoom, shown.bottom);
+    for (const Stamp::Run run : stamp.runs(row)) {
+      const int left = std::max(whole.left + run.begin * zoom, shown.left);
+      const int count = std::min(whole.left + run.end * zoom, shown.right) - left;
+      if (count <= 0) continue;
+
+      const Pixel* source = stamp.row(row) + (left - whole.left) / zoom;
+      if constexpr (zoom == 2) {
+        const int cut = (left - whole.left) % 2;
+        double_row(scratch_.data(), source, (cut + count + 1) / 2);
+        source = scratch_.data() + cut;
+      }
+      for (int y = top; y < bottom; ++y) {
+        if (run.opaque) {
+          copy_row(target.row(y) + left, source, count);
+        } else {
+          blend_row(target.row(y) + left, source, count, Blend::normal);
+        }
+      }
+    }
+  }
+}
+
+void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& shown, const SpriteStyle& style) {
+  const bool mirrored = style.scale.x < 0;
+  const Sampling column_at(whole.left, whole.right, stamp.width(), mirrored);
+  const Sampling row_at(whole.top, whole.bottom, stamp.height(), style.scale.y < 0);
+  const auto edge_at = [&, texel_width = static_cast<double>(whole.width()) / stamp.width()](int column) {
+    return mirrored ? whole.right - column * texel_width : whole.left + column * texel_width;
+  };
+  const Pixel tint = to_pixel(style.colour, style.alpha);
+
+  for (int y = shown.top; y < shown.bottom;) {
+    const int row = row_at(y);
+    int left = shown.left, count = 0;
+    if (const auto runs = stamp.runs(row); !runs.empty()) {
+      const auto [from, to] = std::minmax({edge_at(runs.front().begin), edge_at(runs.back().end)});
+      left = std::max(static_cast<int>(from) - 1, shown.left);
+      count = std::min(static_cast<int>(to) + 1, shown.right) - left;
+    }
+    const Pixel* const texels = stamp.row(row);
+    for (int x = 0; x < count; ++x) scratch_[x] = texels[column_at(left + x)];
+    if (tint != untinted) tint_row(scratch_.data(), count, tint);
+    for (; y < shown.bottom && row_at(y) == row; ++y) {
+      blend_row(target_.row(y) + left, scratch_.data(), count, style.blend);
+    }
+  }
+}
+
+void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, const SpriteStyle& style) {
+  if (same(style.scale.x, 0) || same(style.scale.y, 0)) return;
+  const auto turned = [&](Vec offset) { return rotated(times(offset, style.scale), style.angle); };
+  const Vec across = turned({part.width() / 2, 0}), down = turned({0, part.height() / 2});
+  const Vec reach{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
+  const Area shown = visible(Box::at(pose.at + turned(part.centre() - pose.origin) - reach, reach * 2));
+  if (shown.empty()) return;
+
+  const auto texel_at = [&](int x, int y) {
+    const Vec offset = divided({x + 0.5, y + 0.5}, stretch_) - pose.at;
+    return (divided(rotated(offset, -style.angle), style.scale) + pose.origin) / pose.texel_size;
+  };
+  const Vec first = texel_at(shown.left, shown.top);
+  const Vec per_column = texel_at(shown.left + 1, shown.top) - first;
+  const Vec per_row = texel_at(shown.left, shown.top + 1) - first;
+  const Box texels = Box::at(part.corner() / pose.texel_size, part.size() / pose.texel_size);
+  const Box frame = Box::at({}, Vec(stamp.width(), stamp.height()) - Vec{tolerance, tolerance});
+
+  for (int y = 0; y < shown.height(); ++y) {
+    Vec texel = first + per_row * y;
+    for (int x = 0; x < shown.width(); ++x, texel = texel + per_column) {
+      const bool inside = texels.contains(texel) && frame.contains(texel);
+      scratch_[x] = inside ? stamp.row(static_cast<int>(texel.y))[static_cast<int>(texel.x)] : 0;
+    }
+    tint_row(scratch_.data(), shown.width(), to_pixel(style.colour, style.alpha));
+    blend_row(target_.row(shown.top + y) + shown.left, scratch_.data(), shown.width(), style.blend);
+  }
+}
+
+void Brush::cover(const Stamp& picture) {
+  const Vec layer_size = divided(Vec(target_.width, target_.height), stretch_);
+  stamp(picture, {}, {.scale = divided(layer_size, Vec(picture.width(), picture.height()))});
+}
+
+void Brush::fill(const Box& box, const ShapeStyle& style) {
+  const Area shown = visible(box);
+  if (shown.empty()) return;
+  fill_row(scratch_.data(), shown.width(), to_pixel(style.colour, style.alpha));
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    blend_row(target_.row(y) + shown.left, scratch_.data(), shown.width(), style.blend);
+  }
+}
+
+void Brush::line(const LineCommand& line) {
+  Pixel white = untinted;
+  const Vec offset = line.to - line.from;
+  stamp(Stamp({&white, 1, 1, 1}), {.at = line.from, .origin = {0, 0.5}},
+        {{length_of(offset), line.width}, direction_of(offset), line.style.colour, line.style.alpha, line.style.blend});
+}
+
+void Brush::shade(const ShadeCommand& shade) {
+  const int rows = shade.columns > 0 ? static_cast<int>(shade.opacities.size()) / shade.columns : 0;
+  const Area shown = visible(Box::at(shade.at, Vec(shade.columns, rows) * shade.cell_size));
+  if (shown.empty()) return;
+
+  const auto cells_from_edge = [&](int x, int y) {
+    return (divided({x + 0.5, y + 0.5}, stretch_) - shade.at) / shade.cell_size;
+  };
+  struct Column {
+    int before, after, share;  // the share in 256ths
+  };
+  std::vector<Column> columns;
+  for (int x = shown.left; x < shown.right; ++x) {
+    const Neighbours cells(cells_from_edge(x, 0).x, shade.columns);
+    columns.push_back({cells.before, cells.after, static_cast<int>(cells.share * 256)});
+  }
+
+  // Two neighbouring rows of cells at a time, each spread to the image's width: even ones first, odd ones second.
+  Image spread{shown.width(), 2};
+  int in_spread[2] = {-1, -1};
+  const auto brightness_of = [&](int row) {
+    Pixel* const first = spread.view().row(row % 2);
+    if (std::exchange(in_spread[row % 2], row) == row) return first;
+    const std::uint8_t* const opacities = &shade.opacities[row * shade.columns];
+    std::ranges::transform(columns, first, [opacities](const Column& column) {
+      const int opacity = opacities[column.before] * (256 - column.share) + opacities[column.after] * column.share;
+      return brightness_pixel(256 - (opacity >> 8));
+    });
+    return first;
+  };
+
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    const Neighbours cells(cells_from_edge(0, y).y, rows);
+    darken_row(target_.row(y) + shown.left, brightness_of(cells.before), brightness_of(cells.after), cells.share,
+               shown.width());
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/paint/image.h"
+#include "runtime/draw/style.h"
+
+namespace tolvane {
+
+// The painter's inner loops. They take four pixels at a time, in the compiler's portable vectors.
+
+namespace quads {
+
+using Quad [[gnu::vector_size(16)]] = Pixel;
+using Halves [[gnu::vector_size(16)]] = std::uint16_t;
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+
+inline Quad load(const Pixel* from) {
+  Quad quad;
+  std::memcpy(&quad, from, sizeof quad);
+  return quad;
+}
+
+inline void store(Pixel* to, Quad quad) { std::memcpy(to, &quad, sizeof quad); }
+
+// Replaces each pixel of `row` by `operation` of it and of its counterparts in the other rows.
+inline void update(Pixel* row, int count, auto operation, const auto*... others) {
+  int x = 0;
+  for (; x + 4 <= count; x += 4) store(row + x, operation(load(row + x), load(others + x)...));
+  for (; x < count; ++x) row[x] = operation(Quad{row[x]}, Quad{others[x]}...)[0];
+}
+
+// The factors run from 0 to 256.
+inline Quad scaled(Quad quad, Halves red_blue, Halves alpha_green) {
+  return Quad((Halves(quad) & 255) * red_blue >> 8 | ((Halves(quad) >> 8) * alpha_green & 0xFF00));
+}
+
+inline Quad multiplied(Quad a, Quad b) { return scaled(a, (Halves(b) & 255) + 1, (Halves(b) >> 8) + 1); }
+
+inline Quad over(Quad below, Quad above) {
+  const Quad alpha = above >> 24;
+  const Halves rest = 256 - Halves(alpha | alpha << 16);
+  return above + scaled(below, rest, rest);
+}
+
+inline Quad added(Quad below, Quad above) {
+  const Bytes headroom = Bytes(~below), light = Bytes(above);
+  return below + Quad(light < headroom ? light : headroom);
+}
+
+}  // namespace quads
+
+inline void fill_row(Pixel* row, int count, Pixel pixel) {
+  quads::update(row, count, [pixel](quads::Quad) { return quads::Quad{} + pixel; });
+}
+
+inline void copy_row(Pixel* row, const Pixel* source, int count) {
+  quads::update(
+      row, count, [](auto, auto above) { return above; }, source);
+}
+
+// Writes each of `count` pixels twice.
+inline void double_row(Pixel* row, const Pixel* source, int count) {
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const quads::Quad quad = quads::load(source + x);
+    quads::store(row + 2 * x, __builtin_shufflevector(quad, quad, 0, 0, 1, 1));
+    quads::store(row + 2 * x + 4, __builtin_shufflevector(quad, quad, 2, 2, 3, 3));
+  }
+  for (; x < count; ++x) row[2 * x] = row[2 * x + 1] = source[x];
+}
+
+inline void tint_row(Pixel* row, int count, Pixel tint) {
+  quads::update(row, count, [tint](auto quad) { return quads::multiplied(quad, quads::Quad{} + tint); });
+}
+
+inline void premultiply_row(Pixel* row, int count) {
+  quads::update(row, count, [](auto quad) { return quads::multiplied(quad, (quad >> 24) * 0x010101 | 0xFF000000); });
+}
+
+inline void blend_row(Pixel* row, const Pixel* source, int count, Blend blend) {
+  using namespace quads;
+  switch (blend) {
+    case Blend::normal:
+      return update(
+          row, count, [](auto below, auto above) { return over(below, above); }, source);
+    case Blend::add:
+      return update(
+          row, count, [](auto below, auto above) { return added(below, above); }, source);
+    case Blend::subtract:
+      return update(
+          row, count, [](auto below, auto above) { return multiplied(below, ~above); }, source);
+  }
+}
+
+// A brightness from 0 to 256, in the form that `darken_row` takes.
+constexpr Pixel brightness_pixel(int brightness) { return brightness * 0x10001; }
+
+// Multiplies the row by a brightness that lies `share` of the way from the row `upper` to the row `lower`.
+inline void darken_row(Pixel* row, const Pixel* upper, const Pixel* lower, double share, int count) {
+  using namespace quads;
+  const std::uint16_t of_lower = share * 128, of_upper = 128 - of_lower;
+  const auto darkened = [=](Quad below, Quad a, Quad b) {
+    const Halves brightness = (Halves(a) * of_upper + Halves(b) * of_lower) >> 7;
+    return scaled(below, brightness, brightness);
+  };
+  update(row, count, darkened, upper, lower);
+}
+
+}  // namespace tolvane
