@@ -74,6 +74,12 @@ TEST_F(RoomFile, GroundMergesAndIsCreatedFirst) {
                                                 "Moon at 1.5,-2", "Door in 32,64", "Fog at 0,0"));
 }
 
+TEST_F(RoomFile, ARoomMayLeaveOutPartsOfItsTheme) {
+  const Result<Room> room = parse("theme cave without hills Fog", "layer 0 hills tiled\nalways Fog\nalways Drip");
+  EXPECT_THAT(placements_of(*room), ElementsAre("Drip at 0,0"));
+  EXPECT_THAT(drawn(*room, "hills", {0, 0, 1024, 576}), IsEmpty());
+}
+
 TEST_F(RoomFile, OnlyRoomsWithAGridScrollUnlessTheySayOtherwise) {
   EXPECT_FALSE(parse("")->scrolls);
   EXPECT_EQ(parse("")->size, (Vec{1024, 576}));
@@ -97,6 +103,7 @@ TEST_F(RoomFile, MistakesAreReportedWithFileAndLine) {
       {"b Bat facing", "1: expected FIELD=VALUE, not 'facing'"},
       {"b standing nothing", "1: no sprite is called 'nothing'"},
       {"theme moon", "1: no theme is called 'moon'"},
+      {"theme cave without Fog", "1: the theme has no 'Fog'"},
       {"size 1024 576", "1: expected: size COLUMNS ROWS, each from 1 to 256"},
       {"\nsise 3 3", "2: no line begins with 'sise'"},
   };

@@ -91,11 +91,23 @@ class RoomReader {
   }
 
   Result<> read_theme(const Line& line, Words words) {
-    if (words.size() != 1) return line.failure("expected: theme NAME");
+    const bool pared = words.size() > 2 && words[1] == "without";
+    if (words.size() != 1 && !pared) return line.failure("expected: theme NAME [without SPRITE|KIND...]");
     const auto theme = kit_.themes.find(words[0]);
     if (theme == kit_.themes.end()) return line.failure("no theme is called " + in_quotes(words[0]));
     room_.scenery.theme = theme->second;
     theme_line_ = line.number;
+    return pared ? leave_out(line, words.subspan(2)) : Result<>();
+  }
+
+  Result<> leave_out(const Line& line, Words names) {
+    Theme theme = *room_.scenery.theme;
+    for (std::string_view name : names) {
+      const auto gone = std::erase_if(theme.layers, [&](const Layer& layer) { return layer.sprite->name == name; }) +
+                        std::erase_if(theme.placements, [&](const Placement& each) { return each.kind == name; });
+      if (gone == 0) return line.failure("the theme has no " + in_quotes(name));
+    }
+    room_.scenery.theme = std::make_shared<const Theme>(std::move(theme));
     return {};
   }
 

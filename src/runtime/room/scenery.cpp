@@ -22,13 +22,14 @@ bool offers(const Ground& ground, Cell cell, Footing footing) {
   return false;
 }
 
-void draw_from_corner(Canvas& canvas, const Sprite& sprite, double frame, Vec corner) {
-  canvas.draw_sprite(sprite, frame, corner + sprite.origin);
+void draw_from_corner(Canvas& canvas, const Sprite& sprite, double frame, Vec corner, Colour tint = colours::white) {
+  canvas.draw_sprite(sprite, frame, corner + sprite.origin, {.colour = tint});
 }
 
-void draw_decorations(Canvas& canvas, const std::vector<Decoration>& decorations, std::int64_t frame) {
+void draw_decorations(Canvas& canvas, const std::vector<Decoration>& decorations, std::int64_t frame, Colour tint) {
   for (const Decoration& each : decorations) {
-    draw_from_corner(canvas, *each.sprite, each.frame + (each.animated ? frame / frames_per_pose : 0), each.corner);
+    draw_from_corner(canvas, *each.sprite, each.frame + (each.animated ? frame / frames_per_pose : 0), each.corner,
+                     tint);
   }
 }
 
@@ -93,12 +94,12 @@ void Scenery::draw_backdrop(Canvas& canvas, const LayerPositions& layers, std::i
     canvas.draw_veil(1, theme->background);
     for (const Layer& layer : theme->layers) draw_layer(canvas, layer, layers[layer.number], ground.rows() * cell_size);
   }
-  draw_decorations(canvas, props, frame);
+  draw_decorations(canvas, props, frame, theme ? theme->tint : colours::white);
 }
 
 void Scenery::draw_ground(Canvas& canvas, std::int64_t frame) const {
   if (theme && theme->tiles) draw_tiles(canvas, ground, *theme->tiles);
-  draw_decorations(canvas, inlays, frame);
+  draw_decorations(canvas, inlays, frame, colours::white);
 }
 
 }  // namespace tolvane

@@ -24,7 +24,8 @@ class ThemeReader {
 
   Result<> read(const Line& line, Words words) {
     const Words rest = words.subspan(1);
-    if (words[0] == "background") return read_background(line, rest);
+    if (words[0] == "background") return read_colour(line, rest, theme_.background);
+    if (words[0] == "tint") return read_colour(line, rest, theme_.tint);
     if (words[0] == "layer") return read_layer(line, rest);
     if (words[0] == "tiles") return read_tiles(line, rest);
     if (words[0] == "dress") return read_dressing(line, rest);
@@ -33,12 +34,12 @@ class ThemeReader {
   }
 
  private:
-  Result<> read_background(const Line& line, Words words) {
-    const Failure expected = line.failure("expected: background RED GREEN BLUE");
+  static Result<> read_colour(const Line& line, Words words, Colour& colour) {
+    const Failure expected = line.failure("expected: RED GREEN BLUE");
     if (words.size() != 3) return expected;
     const auto red = parse_int(words[0]), green = parse_int(words[1]), blue = parse_int(words[2]);
     if (!red || !green || !blue) return expected;
-    theme_.background = {*red, *green, *blue};
+    colour = {*red, *green, *blue};
     return {};
   }
 

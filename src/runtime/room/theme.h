@@ -30,7 +30,8 @@ struct Dressing {
 // The look that the rooms of one place share.
 struct Theme {
   Colour background;
-  std::vector<Layer> layers;  // back to front
+  Colour tint = colours::white;  // sets the props back from the things that matter
+  std::vector<Layer> layers;     // back to front
   std::optional<TileSet> tiles;
   std::vector<Dressing> dressing;
   Legend legend;
