@@ -4,16 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "runtime/content/language.h"
 #include "runtime/core/geometry.h"
 #include "runtime/core/lines.h"
 #include "runtime/core/name.h"
 #include "runtime/core/name_table.h"
 
 namespace tolvane {
-
-enum class Language { english, turkish, german, japanese, chinese, korean };
-inline constexpr int language_count = 6;
-inline constexpr std::array<std::string_view, language_count> language_codes{"en", "tr", "de", "ja", "zh", "ko"};
 
 // The room that a text has on screen. The tests hold every translation to it.
 struct TextBox {

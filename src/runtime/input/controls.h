@@ -57,7 +57,8 @@ class HeldSet {
   std::bitset<count> bits_;
 };
 
-using KeySet = HeldSet<KeyCode, 128>;
+inline constexpr int key_code_count = 128;
+using KeySet = HeldSet<KeyCode, key_code_count>;
 using ButtonSet = HeldSet<PadButton, 16>;
 
 struct Touch {

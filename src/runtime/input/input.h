@@ -31,6 +31,7 @@ class Input {
   bool pointer_held() const { return now_.touches[pointer_].down; }
   bool pointer_pressed() const { return pointer_held() && !before_.touches[pointer_].down; }
   bool pointer_released() const { return !pointer_held() && before_.touches[pointer_].down; }
+  bool pointer_moved() const { return now_.touches[pointer_].at != before_.touches[pointer_].at; }
   Vec pointer() const { return view_.corner() + pointer_in_view(); }  // in the room
   Vec pointer_in_view() const { return now_.touches[pointer_].at; }
   Vec pointer_on_gui() const { return on_gui(pointer_in_view()); }

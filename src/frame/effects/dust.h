@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frame/entity.h"
+
+namespace tolvane {
+
+// A puff that drifts up and is gone when its animation ends. Its creator may retint and rescale it.
+class Puff : public Entity {
+ public:
+  void set_scale(double scale) { image_xscale = image_yscale = scale; }
+  // Slower, smaller and straighter than usual, like an ember.
+  void waft(double frame_speed);
+
+  void create() override;
+  void animation_end() override { remove(); }
+};
+
+// In the colour of the world's ground. It sleeps outside the view.
+class Dust final : public Puff {
+ public:
+  void create() override;
+};
+
+// White until its creator tints it.
+class StartDust final : public Puff {};
+
+class Sparkle final : public Entity {
+ public:
+  bool is_rotate = false;
+
+  void create() override;
+  void step() override;
+  void animation_end() override { remove(); }
+  std::optional<Light> light() const override;
+};
+
+// Eight coloured puffs and sixteen sparkles, drifting up from random points of the two areas.
+void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles);
+
+}  // namespace tolvane

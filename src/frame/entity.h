@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/depths.h"
+#include "frame/game.h"
+
+namespace tolvane {
+
+class Hero;
+
+inline constexpr int frames_per_second = 60;
+
+// A soft hole in a room's darkness.
+struct Light {
+  Vec at;
+  double scale = 1;
+  double opacity = 0.5;
+  int flicker = 0;  // pixels each way
+};
+
+// An instance that knows that its world is this game. Every kind of Tolvane descends from it.
+class Entity : public Instance {
+ public:
+  Game& game() { return static_cast<Game&>(world()); }
+  const Game& game() const { return static_cast<const Game&>(world()); }
+  GlobalState& state() { return game().state; }
+  const GlobalState& state() const { return game().state; }
+
+  virtual std::optional<Light> light() const { return std::nullopt; }
+
+ protected:
+  Random& random() { return world().random(); }
+  const Input& input() const { return world().input(); }
+  Services& services() const { return game().services(); }
+  const std::string& tr(TextId text) const { return game().tr(text); }
+  bool paused() const { return state().pause; }
+  // Null between a death and the respawn, and in rooms without him.
+  Hero* hero() const;
+
+  void play(SoundId sound) { world().audio().play(sound); }
+
+  template <class T>
+  T& spawn(Vec at = {}) {
+    return world().spawn<T>(at);
+  }
+  // Null if one exists already.
+  template <class T>
+  T* spawn_unless_present(Vec at = {}) {
+    return world().exists<T>() ? nullptr : &spawn<T>(at);
+  }
+};
+
+}  // namespace tolvane

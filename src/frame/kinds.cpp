@@ -1,0 +1,50 @@
+#include "frame/kinds.h"
+
+#include "frame/contracts.h"
+#include "frame/effects/dust.h"
+#include "frame/effects/item_taken.h"
+#include "frame/effects/particle_burst.h"
+#include "frame/fades/fades.h"
+#include "frame/fades/return_to_hub.h"
+#include "frame/run/camera.h"
+#include "frame/run/game_control.h"
+#include "frame/run/rogue_rooms.h"
+#include "frame/solid.h"
+#include "frame/startup/startup.h"
+#include "runtime/world/kinds.h"
+
+namespace tolvane {
+
+void add_frame_kinds(KindList& kinds) {
+  kinds.add<Hero>();
+  kinds.add<Foe>();
+  kinds.add<PhoneServices>();
+  kinds.add<Solid>();
+  kinds.add<Platform>();
+  kinds.add<EnemyBlocker>();
+
+  kinds.add<GameControl>();
+  kinds.add<Camera>();
+  kinds.add<ScreenShake>();
+  kinds.add<RogueRoomRoll>();
+  kinds.add<Logo>();
+  kinds.add<AudioLoader>();
+
+  kinds.add<Fade>();
+  kinds.add<FadeIn>();
+  kinds.add<FadeInEnd>();
+  kinds.add<FadeInStage>();
+  kinds.add<FadeInToStart>();
+  kinds.add<Fadeout>();
+  kinds.add<Fadeoutbackup>();
+  kinds.add<SetView>();
+  kinds.add<GameOverRestart>();
+
+  kinds.add<Dust>();
+  kinds.add<StartDust>();
+  kinds.add<Sparkle>();
+  kinds.add<ItemTaken>();
+  kinds.add<ParticleBurst>();
+}
+
+}  // namespace tolvane

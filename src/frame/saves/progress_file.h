@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tolvane {
+
+class Game;
+
+inline void mobile_savegame(Game&) {}
+
+}  // namespace tolvane

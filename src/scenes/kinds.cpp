@@ -1,0 +1,9 @@
+#include "scenes/kinds.h"
+
+#include "runtime/world/kinds.h"
+
+namespace tolvane {
+
+void add_scenes_kinds(KindList& kinds) { static_cast<void>(kinds); }
+
+}  // namespace tolvane
