@@ -41,7 +41,7 @@ class PhoneServices : public Entity {
  public:
   static constexpr bool is_single = true;
 
-  // A new run controller has set its defaults: time to reload the progress, recover purchases and ask the cloud.
+  // A new run controller has set its defaults: time to reload the progress and ask the cloud.
   virtual void run_began() = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
 #include "frame/run/rogue_rooms.h"
+#include "frame/saves/upgrade_file.h"
 #include "frame/solid.h"
 #include "frame/startup/startup.h"
 #include "runtime/world/kinds.h"
@@ -29,6 +30,7 @@ void add_frame_kinds(KindList& kinds) {
   kinds.add<RogueRoomRoll>();
   kinds.add<Logo>();
   kinds.add<AudioLoader>();
+  kinds.add<DbLoad>();
 
   kinds.add<Fade>();
   kinds.add<FadeIn>();

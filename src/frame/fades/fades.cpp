@@ -4,6 +4,7 @@
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
 #include "frame/run/rogue_rooms.h"
+#include "frame/saves/saving_icon.h"
 #include "runtime/draw/canvas.h"
 
 namespace tolvane {
@@ -12,7 +13,6 @@ namespace {
 constexpr int end_fade_frames = 180;
 constexpr int saving_icon_frames = 300;
 constexpr int game_over_card_frames = 240;
-constexpr Vec saving_icon_place{1016, 526};
 constexpr Vec play_button_place{96, 608};
 
 // The veils that a card and the offer go on from.
@@ -72,7 +72,7 @@ void Fadeout::step() {
 
 void Fadeout::draw(Canvas& canvas) const {
   canvas.draw_veil(alpha);
-  if (alarm[hold].running()) canvas.draw_sprite("saving"_sprite, world().frame() * 0.1, saving_icon_place);
+  if (alarm[hold].running()) draw_saving_icon(canvas, world());
 }
 
 void Fadeout::destroy() {

@@ -1,9 +1,23 @@
 #pragma once
 
+// "Game.ini": all of the phone's progress. None of this does anything without the phone services instance.
+
 namespace tolvane {
 
 class Game;
+struct Answer;
 
-inline void mobile_savegame(Game&) {}
+// Saves, and uploads the file to the cloud. False if it was not saved.
+bool mobile_cloudsave(Game& game);
+inline void mobile_savegame(Game& game) { mobile_cloudsave(game); }
+inline void mobile_save_db(Game& game) { mobile_cloudsave(game); }
+
+// Loads the local file, if there is one.
+void mobile_cloudload(Game& game);
+
+void ask_for_cloud_copy(Game& game);
+// The copy replaces the local file and is loaded, unless it is no progress file or the game was saved since it was
+// asked for.
+void take_cloud_answer(Game& game, const Answer& answer);
 
 }  // namespace tolvane

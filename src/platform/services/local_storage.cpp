@@ -1,6 +1,8 @@
 #include "platform/services/local_storage.h"
 
-#include "runtime/host/formats.h"
+#include <algorithm>
+
+#include "runtime/host/ini_file.h"
 
 namespace tolvane {
 namespace {
@@ -15,9 +17,19 @@ RequestId answer(Inbox& inbox, bool done, std::string bytes = "") {
   return id;
 }
 
+bool holds_ini_text(std::string_view bytes, const Formats& formats) {
+  const Result<IniDocument> document = formats.parse_ini(bytes.substr(0, bytes.find('\0')));
+  return document && std::ranges::any_of(document->sections(), [](const auto& found) { return !found.name.empty(); });
+}
+
 }  // namespace
 
 RequestId LocalSaveGroup::save(Inbox& inbox, const SaveGroup&, std::string_view file, std::string_view bytes) {
+  if (files_.exists(file)) {
+    const Result<std::string> old = files_.read(file);
+    const bool readable = old && holds_ini_text(*old, files_.formats());
+    if (!readable && !files_.rename(file, bad_file_name(file))) return answer(inbox, false);
+  }
   return answer(inbox, static_cast<bool>(files_.replace(file, bytes)));
 }
 

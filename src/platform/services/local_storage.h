@@ -5,7 +5,8 @@
 
 namespace tolvane {
 
-// There is one slot and no dialog, so a group's files lie straight in the save folder.
+// There is one slot and no dialog, so a group's files lie straight in the save folder. One that holds no INI text
+// is set aside before it is saved over.
 class LocalSaveGroup final : public ConsoleSaveGroup {
  public:
   explicit LocalSaveGroup(Files& files) : files_(files) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tolvane {
 namespace {
@@ -53,6 +54,11 @@ std::vector<Line> lines_of(const SourceFile& file) {
 
 std::optional<double> parse_real(std::string_view text) { return parse<double>(text); }
 std::optional<int> parse_int(std::string_view text) { return parse<int>(text); }
+
+std::optional<int> as_whole(double number) {
+  if (number != std::floor(number) || std::abs(number) > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
+}
 
 std::string to_text(double number) {
   char digits[400];  // room for the largest double

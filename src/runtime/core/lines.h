@@ -33,6 +33,9 @@ std::vector<Line> lines_of(const SourceFile& file);
 std::optional<double> parse_real(std::string_view text);
 std::optional<int> parse_int(std::string_view text);
 
+// Empty unless an int holds the number exactly.
+std::optional<int> as_whole(double number);
+
 // The shortest decimal text that reads back as the same number.
 std::string to_text(double number);
 

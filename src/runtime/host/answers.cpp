@@ -1,5 +1,7 @@
 #include "runtime/host/answers.h"
 
+#include "runtime/core/lines.h"
+
 namespace tolvane {
 namespace {
 
@@ -14,6 +16,11 @@ std::optional<Read> field(const Answer& answer, std::string_view key) {
 }  // namespace
 
 std::optional<double> Answer::number(std::string_view key) const { return field<double, double>(*this, key); }
+
+std::optional<int> Answer::whole(std::string_view key) const {
+  const std::optional<double> value = number(key);
+  return value ? as_whole(*value) : std::nullopt;
+}
 
 std::optional<std::string_view> Answer::text(std::string_view key) const {
   return field<std::string, std::string_view>(*this, key);

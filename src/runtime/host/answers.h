@@ -21,7 +21,9 @@ struct Answer {
   std::vector<std::pair<std::string, std::variant<double, std::string>>> fields;
 
   std::optional<double> number(std::string_view key) const;
+  std::optional<int> whole(std::string_view key) const;
   std::optional<std::string_view> text(std::string_view key) const;
+  bool replies_to(RequestId request) const { return request != 0 && number("id") == request; }
 };
 
 // Answers on their way. It belongs to the world, so they are copied with it and arrive on a repeatable frame.

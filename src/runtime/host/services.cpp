@@ -1,8 +1,6 @@
 #include "runtime/host/services.h"
 
-#include <cmath>
-#include <limits>
-
+#include "runtime/core/lines.h"
 #include "runtime/host/formats.h"
 
 namespace tolvane {
@@ -10,8 +8,7 @@ namespace {
 
 std::optional<int> whole_member(const Json& object, std::string_view name) {
   const double* number = object.member<double>(name);
-  if (!number || *number != std::floor(*number) || std::abs(*number) > std::numeric_limits<int>::max()) return {};
-  return static_cast<int>(*number);
+  return number ? as_whole(*number) : std::nullopt;
 }
 
 }  // namespace
