@@ -1,5 +1,6 @@
 #include "frame/game.h"
 
+#include "frame/hud/hud.h"
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
 #include "frame/startup/startup.h"
@@ -48,11 +49,11 @@ void Game::ensure_run() {
   spawn(edition().phone_services);
   spawn<GameControl>();
   spawn<Camera>();
-  if (!every("Hud"_kind).first() && !every("TouchHud"_kind).first()) spawn(edition().hud);
+  if (!single<HudBase>()) spawn(edition().hud);
 }
 
 void Game::end_run() {
-  for (ObjectKind kind : {kind_of<GameControl>, kind_of<Camera>, "Hud"_kind, "TouchHud"_kind}) remove_every(kind);
+  for (ObjectKind kind : {kind_of<GameControl>, kind_of<Camera>, kind_of<HudBase>}) remove_every(kind);
 }
 
 void Game::room_entered() {

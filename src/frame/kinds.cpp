@@ -6,11 +6,14 @@
 #include "frame/effects/particle_burst.h"
 #include "frame/fades/fades.h"
 #include "frame/fades/return_to_hub.h"
+#include "frame/hud/room_title.h"
+#include "frame/hud/touch_hud.h"
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
 #include "frame/run/rogue_rooms.h"
 #include "frame/saves/upgrade_file.h"
 #include "frame/solid.h"
+#include "frame/speech/speech_boxes.h"
 #include "frame/startup/startup.h"
 #include "runtime/world/kinds.h"
 
@@ -31,6 +34,22 @@ void add_frame_kinds(KindList& kinds) {
   kinds.add<Logo>();
   kinds.add<AudioLoader>();
   kinds.add<DbLoad>();
+
+  kinds.add<HudBase>();
+  kinds.add<Hud>();
+  kinds.add<TouchHud>();
+  kinds.add<HudPick>();
+  kinds.add<TouchControls>();
+  kinds.add<RoomText2>();
+
+  kinds.add<TypewriterBox>();
+  kinds.add<PlayerText2>();
+  kinds.add<PlayerText>();
+  kinds.add<ReaperTalk>();
+  kinds.add<PlayerTextbox>();
+  kinds.add<TextboxAlphaend>();
+  kinds.add<TextSpawn>();
+  kinds.add<ReaperTextShop>();
 
   kinds.add<Fade>();
   kinds.add<FadeIn>();

@@ -23,6 +23,10 @@ void set_hints() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!has_graphics_card()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#ifdef __linux__
+  // Wayland cannot work without that folder, and its library complains aloud when it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
 }
 
 // With no display SDL falls back on drivers that show nothing, which is of use only to whoever asked for one.

@@ -1,0 +1,3 @@
+#include "app/launch.h"
+
+int main() { return tolvane::launch(tolvane::console_edition); }

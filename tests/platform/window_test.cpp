@@ -1,0 +1,130 @@
+#include "platform/window/window.h"
+
+#include <deque>
+#include <filesystem>
+
+#include "platform/assets.h"
+#include "runtime/draw/canvas.h"
+#include "support/scene.h"
+#include "support/virtual_display.h"
+
+namespace tolvane {
+namespace {
+
+constexpr const char* lit_room = R"(idea A torch-lit floor
+theme keep
+view fixed
+
+grid
+0-15|#.*#
+16-17|#*
+
+at 512 480 Player
+)";
+
+bool same_colours(const Image& a, const Image& b) {
+  return std::ranges::equal(a.pixels, b.pixels, {}, colour_of, colour_of);
+}
+
+// Stands between the window and the game, and takes a test through its steps in real time.
+struct Director {
+  struct Step {
+    const char* awaited;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+
+  Game& game;
+  Window& window;
+  std::deque<Step> steps;
+  bool frozen = false;
+  int frames_waited = 0;
+
+  void advance(const Controls& controls) {
+    if (!frozen) game.advance(controls);
+    if (steps.empty()) return window.quit();
+    if (frames_waited++ == 0) steps.front().act();
+    if (steps.front().done()) {
+      steps.pop_front();
+      frames_waited = 0;
+    } else if (frames_waited > 60 * frames_per_second) {
+      ADD_FAILURE() << "still waiting for " << steps.front().awaited;
+      steps.clear();
+    }
+  }
+
+  // The game, under a pool of light and a line in each language.
+  Screen draw() const {
+    Screen screen = game.draw();
+    Canvas canvas(screen.room, game.content().sprite_index, Box::at({}, screen.room.size), 0);
+    canvas.draw_shade({}, 256, 4, {200, 120, 120, 200, 150, 0, 0, 150, 150, 0, 0, 150});
+    Vec at{512, 120};
+    for (const std::string& line : game.content().texts.find("speech.shop_greeting"_text)->translations) {
+      canvas.draw_text_outlined(at, line, {.font = {2}, .align = Align::centre});
+      at.y += 40;
+    }
+    return screen;
+  }
+
+  const Audio& audio() const { return game.audio(); }
+};
+
+class RealWindow : public testing::TestWithParam<const char*> {
+ protected:
+  RealWindow() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    std::filesystem::current_path(working_folder.path());
+  }
+  ~RealWindow() override { std::filesystem::current_path(first_folder); }
+
+  const std::filesystem::path first_folder = std::filesystem::current_path();
+  TemporaryFolder working_folder;
+  VirtualDisplay display;
+};
+
+TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
+  const Result<std::unique_ptr<Window>> opened = Window::open(*find_assets(), game_content());
+  ASSERT_TRUE(opened) << opened.failure().reason;
+  Window& window = **opened;
+  SDL_RendererInfo renderer{};
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+  SDL_GetRendererInfo(SDL_GetRenderer(shown), &renderer);
+  ASSERT_STREQ(renderer.name, GetParam());
+
+  Scene scene;
+  scene.enter(lit_room);
+  scene.game().set_host({&window, &scene.files, &scene.game().services()});
+  Director director{scene.game(), window};
+  Image painted;
+  const auto send = [&](const char* events) { return [this, events] { display.xdotool(events); }; };
+  const auto freeze = [&] {
+    director.frozen = true;
+    painted = *Painter::open(*find_assets(), game_content().sprite_index)->paint(director.draw());
+  };
+  const auto halve_width = [&] {
+    director.frozen = false;
+    SDL_SetWindowSize(shown, 512, 576);
+  };
+
+  director.steps = {
+      {"the focus", send("mousemove 500 300"), [&] { return SDL_GetKeyboardFocus() == shown; }},
+      {"a walk", send("keydown Right"), [&] { return scene.hero().x > 540; }},
+      {"a halt", send("keyup Right"), [&] { return scene.hero().hsp == 0; }},
+      {"a heard jump", send("key --delay 0 s"), [&] { return scene.hero().vsp < 0 && Mix_Playing(-1) > 0; }},
+      {"a screenshot", send("key F2"), [] { return std::filesystem::exists("Screens/Screenshot0.png"); }},
+      {"another", send("key F2"), [] { return std::filesystem::exists("Screens/Screenshot1.png"); }},
+      {"the picture", freeze, [&] { return same_colours(display.picture(), painted); }},
+      {"bars above and below", halve_width, [&] { return display.picture().at(8, 8) == colours::black; }},
+      {"the left button, in its new place", send("mousemove 40 400 mousedown 1"), [&] { return scene.hero().hsp < 0; }},
+  };
+  EXPECT_TRUE(window.play(director));
+  EXPECT_EQ(load_png("Screens/Screenshot1.png")->width, 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "opengl"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tolvane
