@@ -4,6 +4,7 @@
 #include "frame/effects/dust.h"
 #include "frame/effects/item_taken.h"
 #include "frame/effects/particle_burst.h"
+#include "frame/effects/tap_particle_burst.h"
 #include "frame/fades/fades.h"
 #include "frame/fades/return_to_hub.h"
 #include "frame/hud/room_title.h"
@@ -12,6 +13,11 @@
 #include "frame/run/game_control.h"
 #include "frame/run/rogue_rooms.h"
 #include "frame/saves/upgrade_file.h"
+#include "frame/scenery/lamps.h"
+#include "frame/scenery/light_map.h"
+#include "frame/scenery/ornaments.h"
+#include "frame/scenery/sky.h"
+#include "frame/scenery/water.h"
 #include "frame/solid.h"
 #include "frame/speech/speech_boxes.h"
 #include "frame/startup/startup.h"
@@ -60,6 +66,25 @@ void add_frame_kinds(KindList& kinds) {
   kinds.add<Fadeoutbackup>();
   kinds.add<SetView>();
   kinds.add<GameOverRestart>();
+
+  kinds.add<LightMap>();
+  kinds.add<Darkness>();
+  kinds.add<Torch>();
+  kinds.add<TorchStable>();
+  kinds.add<Candlelight>();
+  kinds.add<CaveLight>();
+  kinds.add<CemeteryLight>();
+  kinds.add<Picture>();
+  kinds.add<PumkinFace1>();
+  kinds.add<Doorshield>();
+  kinds.add<Water>();
+  kinds.add<WaterSplash>();
+  kinds.add<Waterdrop>();
+  kinds.add<Cloud>();
+  kinds.add<Halfmoon>();
+  kinds.add<Hclouds>();
+  kinds.add<Rain>();
+  kinds.add<TapParticleBurst>();
 
   kinds.add<Dust>();
   kinds.add<StartDust>();

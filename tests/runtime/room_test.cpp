@@ -47,6 +47,7 @@ class RoomFile : public testing::Test {
   std::vector<Vec> drawn(const Room& room, const std::string& sprite, Box view, const LayerPositions& layers = {}) {
     DrawList list;
     Canvas canvas(list, sprites, view, 0);
+    room.scenery.draw_sky(canvas, layers);
     room.scenery.draw_backdrop(canvas, layers, 0);
     room.scenery.draw_ground(canvas, 0);
     std::vector<Vec> corners;
@@ -122,8 +123,10 @@ TEST_F(RoomFile, TilesHaveEdgesTowardTheAirButNotAtTheRoomsEdge) {
 }
 
 TEST_F(RoomFile, DressingKeepsClearOfWhatIsPlaced) {
-  const Result<Room> room = parse("theme cave\nsize 3 3\nu hanging urn\ngrid\n..u\n@.^\n###", "dress 100 standing urn");
+  const Result<Room> room =
+      parse("theme cave\nsize 3 3\nu Lamp + hanging urn\ngrid\n..u\n@.^\n###", "dress 100 standing urn");
   EXPECT_THAT(drawn(*room, "urn", {0, 0, 96, 96}), UnorderedElementsAre(Vec{72, 0}, Vec{40, 16}));
+  EXPECT_THAT(placements_of(*room), testing::Contains("Lamp in 64,0"));
 }
 
 TEST_F(RoomFile, ASkylineCoversTheViewsWidthAndSinksAsItClimbs) {

@@ -1,5 +1,6 @@
 #include "runtime/room/legend.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "runtime/content/sprite.h"
@@ -16,6 +17,16 @@ std::vector<std::string_view> words_of_room_line(const Line& line) {
 }
 
 Result<Meaning> parse_meaning(const Line& line, Words words, const SpriteIndex& sprites) {
+  if (const auto plus = std::ranges::find(words, "+"); plus != words.end()) {
+    const Result<Meaning> instance = parse_meaning(line, {words.begin(), plus}, sprites);
+    Result<Meaning> decoration = parse_meaning(line, {plus + 1, words.end()}, sprites);
+    if (!instance || !decoration) return instance ? decoration : instance;
+    if (!instance->placement || instance->is_ground || decoration->placement) {
+      return line.failure("expected: KIND + FOOTING SPRITE");
+    }
+    decoration->placement = instance->placement;
+    return decoration;
+  }
   if (words.empty()) return line.failure("expected a kind or a decoration");
   if (const std::optional<Footing> footing = parse_footing(words[0]); footing && words.size() == 2) {
     const Result<const Sprite*> sprite = find_sprite(line, words[1], sprites);
@@ -28,13 +39,13 @@ Result<Meaning> parse_meaning(const Line& line, Words words, const SpriteIndex& 
   if (!std::isupper(static_cast<unsigned char>(words[0].empty() ? ' ' : words[0][0]))) {
     return line.failure("expected a Kind, or standing, hanging or centred and a sprite, not " + in_quotes(words[0]));
   }
-  meaning.placement.kind = words[0];
+  meaning.placement = Placement{.kind = std::string(words[0])};
   for (std::string_view word : words.subspan(1)) {
     const std::size_t equals = word.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == word.size()) {
       return line.failure("expected FIELD=VALUE, not " + in_quotes(word));
     }
-    meaning.placement.setup.push_back({std::string(word.substr(0, equals)), std::string(word.substr(equals + 1))});
+    meaning.placement->setup.push_back({std::string(word.substr(0, equals)), std::string(word.substr(equals + 1))});
   }
   return meaning;
 }

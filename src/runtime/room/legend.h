@@ -14,9 +14,9 @@ struct SpriteIndex;
 
 using Words = std::span<const std::string_view>;
 
-// What a character of a grid stands for: a decoration if it has a sprite, else an instance.
+// What a character of a grid stands for: an instance, a decoration, or one of each.
 struct Meaning {
-  Placement placement;
+  std::optional<Placement> placement;
   bool is_ground = false;
   const Sprite* sprite = nullptr;
   Footing footing = Footing::standing;
@@ -31,7 +31,7 @@ inline constexpr char row_start = '|';  // follows a row's number
 // The words of a line. A legend line may begin with '#', which anywhere else starts a comment.
 std::vector<std::string_view> words_of_room_line(const Line& line);
 
-// `KIND [FIELD=VALUE...]`, `ground KIND` or `FOOTING SPRITE`.
+// `KIND [FIELD=VALUE...]`, `FOOTING SPRITE`, the two joined by `+`, or `ground KIND`.
 Result<Meaning> parse_meaning(const Line& line, Words words, const SpriteIndex& sprites);
 // `CHARACTER MEANING`. It replaces what the character stood for.
 Result<> parse_legend_line(const Line& line, Words words, const SpriteIndex& sprites, Legend& legend);

@@ -178,7 +178,7 @@ class RoomReader {
         return line.failure(in_quotes(characters.substr(column, 1)) + " is not in the legend");
       if (known->second.is_ground) {
         ground().fill({column, row});
-        wall_ = known->second.placement;
+        wall_ = *known->second.placement;
       } else {
         put_in_cell(known->second, {column, row}, line, drawn_);
       }
@@ -188,14 +188,15 @@ class RoomReader {
 
   void put_in_cell(const Meaning& meaning, Cell cell, const Line& line, std::vector<Placement>& list) {
     taken_.push_back(cell);
-    if (meaning.sprite) return add_prop(Decoration::in_cell(*meaning.sprite, meaning.footing, cell));
-    list.push_back(placed(meaning.placement, cell.corner(), line.number));
+    if (meaning.sprite) add_prop(Decoration::in_cell(*meaning.sprite, meaning.footing, cell));
+    if (!meaning.placement) return;
+    list.push_back(placed(*meaning.placement, cell.corner(), line.number));
     list.back().in_cell = true;
   }
 
   void put_exactly(const Meaning& meaning, Vec at, const Line& line) {
-    if (meaning.sprite) return add_prop({meaning.sprite, at - meaning.sprite->origin});
-    listed_.push_back(placed(meaning.placement, at, line.number));
+    if (meaning.sprite) add_prop({meaning.sprite, at - meaning.sprite->origin});
+    if (meaning.placement) listed_.push_back(placed(*meaning.placement, at, line.number));
   }
 
   void add_prop(Decoration prop) {

@@ -89,10 +89,19 @@ void Scenery::dress(const std::vector<Cell>& taken, std::uint32_t seed) {
   }
 }
 
+void Scenery::draw_sky(Canvas& canvas, const LayerPositions& layers) const {
+  if (!theme) return;
+  canvas.draw_veil(1, theme->background);
+  for (const Layer& layer : theme->layers) {
+    if (layer.number == 0) draw_layer(canvas, layer, layers[0], ground.rows() * cell_size);
+  }
+}
+
 void Scenery::draw_backdrop(Canvas& canvas, const LayerPositions& layers, std::int64_t frame) const {
   if (theme) {
-    canvas.draw_veil(1, theme->background);
-    for (const Layer& layer : theme->layers) draw_layer(canvas, layer, layers[layer.number], ground.rows() * cell_size);
+    for (const Layer& layer : theme->layers) {
+      if (layer.number > 0) draw_layer(canvas, layer, layers[layer.number], ground.rows() * cell_size);
+    }
   }
   draw_decorations(canvas, props, frame, theme ? theme->tint : colours::white);
 }

@@ -31,7 +31,8 @@ struct Decoration {
 
 // The part of a room that is only looked at.
 struct Scenery {
-  // Instances deeper than this are drawn behind the ground.
+  // Instances deeper than these are drawn behind the backdrop, and behind the ground.
+  static constexpr int backdrop_depth = 900;
   static constexpr int ground_depth = 50;
 
   std::shared_ptr<const Theme> theme;  // a room may have none
@@ -42,7 +43,8 @@ struct Scenery {
   // Strews the theme's small things over the ground, the same way every time, and keeps clear of the `taken` cells.
   void dress(const std::vector<Cell>& taken, std::uint32_t seed);
 
-  // Behind every instance.
+  // From back to front. The sky is layer 0, and lies behind every instance.
+  void draw_sky(Canvas& canvas, const LayerPositions& layers) const;
   void draw_backdrop(Canvas& canvas, const LayerPositions& layers, std::int64_t frame) const;
   void draw_ground(Canvas& canvas, std::int64_t frame) const;
 };

@@ -82,7 +82,7 @@ class ThemeReader {
     const Result<Meaning> meaning = parse_meaning(line, words, sprites_);
     if (!meaning) return meaning.failure();
     if (meaning->sprite || meaning->is_ground) return line.failure("expected: always KIND [FIELD=VALUE...]");
-    theme_.placements.push_back(meaning->placement);
+    theme_.placements.push_back(*meaning->placement);
     return {};
   }
 

@@ -20,14 +20,17 @@ std::vector<const Instance*> World::visible_by_depth() const {
 
 void World::draw_room_layer(Canvas& canvas, const std::vector<const Instance*>& instances) const {
   const Scenery& scenery = room().scenery;
-  const auto in_front = std::ranges::partition_point(
-      instances, [](int depth) { return depth > Scenery::ground_depth; }, &Instance::depth);
-  const auto draw = [&canvas](const Instance* instance) { instance->draw(canvas); };
+  auto next = instances.begin();
+  const auto draw_deeper_than = [&](int depth) {
+    for (; next != instances.end() && (*next)->depth > depth; ++next) (*next)->draw(canvas);
+  };
 
+  scenery.draw_sky(canvas, own_.layers);
+  draw_deeper_than(Scenery::backdrop_depth);
   scenery.draw_backdrop(canvas, own_.layers, frame());
-  std::for_each(instances.begin(), in_front, draw);
+  draw_deeper_than(Scenery::ground_depth);
   scenery.draw_ground(canvas, frame());
-  std::for_each(in_front, instances.end(), draw);
+  for (; next != instances.end(); ++next) (*next)->draw(canvas);
 }
 
 Screen World::draw() const { return own_.parting_screen ? *own_.parting_screen : draw(view()); }

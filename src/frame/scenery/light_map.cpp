@@ -1,0 +1,91 @@
+#include "frame/scenery/light_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "runtime/draw/canvas.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int trail_steps = 24;      // what is left of an older light cannot be seen
+constexpr double spot_radius = 160;  // px, at scale 1
+constexpr int sample_spacing = 16;   // px; soft light needs no more
+
+// The opacity of the dark, on a coarse grid that is fixed to the room and covers one view.
+class Shade {
+ public:
+  Shade(const Box& view, double opacity)
+      : corner_(Vec{std::floor(view.left / sample_spacing), std::floor(view.top / sample_spacing)} * sample_spacing),
+        columns_(std::ceil((view.right - corner_.x) / sample_spacing)),
+        rows_(std::ceil((view.bottom - corner_.y) / sample_spacing)),
+        opacities_(columns_ * rows_, opacity) {}
+
+  void darken(float darkness) {
+    for (float& opacity : opacities_) opacity += (darkness - opacity) * darkness;
+  }
+
+  void cut(Vec at, double radius, double strength) {
+    const Vec centre = (at - corner_) / sample_spacing - Vec{0.5, 0.5};
+    const double reach = radius / sample_spacing;
+    for (int row = std::max(centre.y - reach, 0.0); row < std::min<double>(centre.y + reach, rows_); ++row) {
+      for (int column = std::max(centre.x - reach, 0.0); column < std::min<double>(centre.x + reach, columns_);
+           ++column) {
+        const Vec away = (Vec(column, row) - centre) / reach;
+        const double nearness = std::max(1 - away.x * away.x - away.y * away.y, 0.0);
+        opacities_[row * columns_ + column] *= 1 - strength * nearness * nearness * nearness;
+      }
+    }
+  }
+
+  void draw(Canvas& canvas) const {
+    std::vector<std::uint8_t> levels(opacities_.size());
+    std::ranges::transform(opacities_, levels.begin(), [](float opacity) { return opacity * 255 + 0.5f; });
+    canvas.draw_shade(corner_, sample_spacing, columns_, std::move(levels));
+  }
+
+ private:
+  Vec corner_;
+  int columns_;
+  int rows_;
+  std::vector<float> opacities_;
+};
+
+}  // namespace
+
+double darkness_of(int world) { return world == 1 ? 0.3 : world == 2 ? 0.2 : 0.1; }
+
+void LightMap::step() {
+  ++steps_;
+  while (!spots_.empty() && spots_.front().step <= steps_ - trail_steps) spots_.pop_front();
+
+  Random flicker(steps_);  // its own, so that a run is the same in a room with no darkness
+  for (const Instance& instance : world().running()) {
+    std::optional<Light> light = static_cast<const Entity&>(instance).light();
+    if (!light || at_most(light->scale, 0)) continue;
+    light->at = light->at + flicker.jitter(light->flicker, light->flicker);
+    spots_.push_back({*light, steps_});
+  }
+}
+
+void LightMap::draw(Canvas& canvas) const {
+  const double darkness = darkness_of(state().world);
+  const int forgotten = std::max(steps_ - trail_steps, 0);
+  Shade shade(canvas.view(), darkness * (1 - std::pow(1 - darkness, forgotten)));
+
+  auto spot = spots_.begin();
+  for (int step = forgotten + 1; step <= steps_; ++step) {
+    shade.darken(darkness);
+    for (; spot != spots_.end() && spot->step == step; ++spot) {
+      shade.cut(spot->light.at, spot_radius * spot->light.scale, std::min(spot->light.opacity, 1.0));
+    }
+  }
+  shade.draw(canvas);
+}
+
+void Darkness::draw(Canvas& canvas) const {
+  canvas.draw_rectangle(canvas.view(), {.colour = colours::silver, .blend = Blend::subtract});
+}
+
+}  // namespace tolvane
