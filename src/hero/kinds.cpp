@@ -4,6 +4,7 @@
 #include "hero/player/death.h"
 #include "hero/player/player.h"
 #include "hero/target.h"
+#include "hero/traps/kinds.h"
 #include "hero/weapons/weapons.h"
 #include "runtime/world/kinds.h"
 
@@ -13,6 +14,7 @@ void add_hero_kinds(KindList& kinds) {
   kinds.add<Hazard>();
   kinds.add<Spikes>();
   kinds.add<Target>();
+  add_trap_kinds(kinds);
 
   kinds.add<Player>();
   kinds.add<PlayerDead2>();

@@ -18,6 +18,7 @@ class Player final : public Hero {
 
   void grant_invulnerability();
   void knock_back(int frames, Vec speed);
+  void raise_dust(int puffs);
 
   Vec footing() const override;
   void create() override;
@@ -41,7 +42,6 @@ class Player final : public Hero {
   void attack();
   void move();
   void animate();
-  void raise_dust(int puffs);
 
   void collision_Spikes(Hazard&);
   void collision_Enemy(Foe& monster);
