@@ -5,15 +5,14 @@
 #include "frontend/kinds.h"
 #include "hero/kinds.h"
 #include "monsters/kinds.h"
+#include "progression/cards/level_complete.h"
+#include "progression/hub/offers.h"
 #include "progression/kinds.h"
 #include "runtime/world/kinds.h"
 #include "scenes/kinds.h"
 
 namespace tolvane {
 namespace {
-
-void open_tally(Game& game, RoomId destination) { game.enter(destination); }
-void offer_gem_boost(Game& game, RoomId destination) { game.enter(destination); }
 
 constexpr Edition keyboard_edition(std::string_view name, ObjectKind title_menu, ObjectKind pause_menu,
                                    ObjectKind upgrade_screen) {

@@ -1,10 +1,36 @@
 #include "progression/kinds.h"
 
 #include "progression/cards/freeze_card.h"
+#include "progression/cards/level_complete.h"
+#include "progression/cards/results.h"
+#include "progression/cards/world_complete.h"
+#include "progression/game_over/lost_items.h"
+#include "progression/game_over/penalty.h"
+#include "progression/game_over/sprite_shatter.h"
+#include "progression/hub/hub_pointer.h"
+#include "progression/hub/level_select.h"
+#include "progression/hub/offers.h"
 #include "runtime/world/kinds.h"
 
 namespace tolvane {
 
-void add_progression_kinds(KindList& kinds) { kinds.add<FreezeCard>(); }
+void add_progression_kinds(KindList& kinds) {
+  kinds.add<LevelSelect>();
+  kinds.add<HubPointer>();
+  kinds.add<BoughtGem>();
+  kinds.add<Gemboost>();
+  kinds.add<LeaveRating>();
+
+  kinds.add<FreezeCard>();
+  kinds.add<LevelComplete>();
+  kinds.add<WorldCompleteMobile>();
+  kinds.add<GameOverSummary2>();
+
+  kinds.add<LostItemsShow>();
+  kinds.add<EndItemEffect>();
+  kinds.add<GameoverShield>();
+  kinds.add<SpriteShatter>();
+  kinds.add<FadeInToStartGameover>();
+}
 
 }  // namespace tolvane

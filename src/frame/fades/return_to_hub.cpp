@@ -1,12 +1,15 @@
 #include "frame/fades/return_to_hub.h"
 
+#include <utility>
+
 #include "frame/run/game_control.h"
 #include "frame/saves/progress_file.h"
 
 namespace tolvane {
 namespace {
 constexpr int save_delay = 5;
-}
+constexpr double game_over_veil = 0.7;
+}  // namespace
 
 void FadeInToStart::create() {
   state().pause = true;
@@ -18,6 +21,10 @@ void FadeInToStart::alarm_1() {
 }
 
 void FadeInToStart::step() {
+  if (is_gameover) {
+    if (darken_to(game_over_veil) && !std::exchange(animate_items, true)) world().spawn("LostItemsShow"_kind);
+    return;
+  }
   if (!darken_to(1) || state().showing_video) return;
   world().remove_every("PauseMenuMobile"_kind);
   remove();

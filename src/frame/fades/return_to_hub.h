@@ -4,7 +4,8 @@
 
 namespace tolvane {
 
-// Back to the hub, saving on the way.
+// Back to the hub, saving on the way. At a game over it only dims the room for the show of lost items, which finds
+// its own way there.
 class FadeInToStart final : public Fade {
  public:
   bool is_gameover = false;
@@ -16,6 +17,8 @@ class FadeInToStart final : public Fade {
 
  private:
   static constexpr int save_timer = 1;
+
+  bool animate_items = false;  // the show has begun
 };
 
 }  // namespace tolvane

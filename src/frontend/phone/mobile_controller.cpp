@@ -22,7 +22,7 @@ constexpr int sparkle_spread = 10;  // px each way
 constexpr double sparkle_frame_speed = 0.33;
 constexpr int sparkle_depth = -9999999;
 constexpr Colour sparkle_colours[] = {colours::white, colours::yellow, colours::aqua, colours::orange,
-                                      colours::green, {128, 128, 0},   {0, 128, 128}};
+                                      colours::green, colours::olive,  colours::teal};
 
 }  // namespace
 

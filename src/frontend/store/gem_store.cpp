@@ -3,6 +3,7 @@
 #include "frame/run/ad_pacing.h"
 #include "frame/saves/saving_icon.h"
 #include "frontend/store/purchases.h"
+#include "progression/hub/level_select.h"
 #include "runtime/draw/canvas.h"
 
 namespace tolvane {
@@ -90,6 +91,8 @@ void GemStoreOverlay::draw_gui(Canvas& canvas) const {
   if (shop_action) draw_saving_icon(canvas, world());
 }
 
-void GemStoreOverlay::destroy() { state().pause = false; }
+void GemStoreOverlay::destroy() {
+  if (auto* hub = world().single<LevelSelect>()) hub->store_closed(bgem_count);
+}
 
 }  // namespace tolvane

@@ -38,6 +38,8 @@ inline constexpr Colour gold{255, 215, 0};
 inline constexpr Colour yellow{255, 255, 0};
 inline constexpr Colour lime{0, 255, 0};
 inline constexpr Colour green{0, 128, 0};
+inline constexpr Colour olive{128, 128, 0};
+inline constexpr Colour teal{0, 128, 128};
 inline constexpr Colour aqua{0, 255, 255};
 inline constexpr Colour blue{0, 0, 255};
 }  // namespace colours
