@@ -6,6 +6,7 @@
 #include "frame/fonts.h"
 #include "frame/run/game_control.h"
 #include "frame/solid.h"
+#include "hero/pickups/gems.h"
 #include "hero/weapons/weapons.h"
 #include "runtime/draw/canvas.h"
 
@@ -24,8 +25,6 @@ constexpr double extra_gem_rise = 4;
 
 constexpr int fewest_gibs = 8;
 constexpr int most_gibs = 12;
-
-constexpr ObjectKind gem_kinds[] = {"Gem1"_kind, "Gem2"_kind, "Gem3"_kind, "Gem4"_kind, "GemHuge"_kind};
 
 }  // namespace
 
@@ -93,10 +92,9 @@ void Enemy::drop_loot() {
 
 Instance* Enemy::drop_gem(GemKind gem, double height, bool homing) {
   if (gem == GemKind::none) return nullptr;
-  Instance* dropped =
-      world().spawn(gem_kinds[static_cast<int>(gem) - static_cast<int>(GemKind::gem1)], {x, y - height});
-  if (dropped && homing) dropped->set_up("move", "1");
-  return dropped;
+  ParGem& dropped = spawn_gem(world(), gem, {x, y - height});
+  dropped.move = homing;
+  return &dropped;
 }
 
 void Enemy::leave_remains() {

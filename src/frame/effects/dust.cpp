@@ -9,6 +9,15 @@ constexpr Colour ground_colours[world_count] = {{75, 87, 70}, {170, 123, 56}, {2
 constexpr Colour confetti_colours[] = {colours::gold, {144, 238, 144}, {147, 112, 219}, {255, 182, 193}};
 constexpr int confetti_puffs = 8;
 constexpr int sparkles_per_puff = 2;
+constexpr int sparkles_per_reveal = 8;
+
+void raise_sparkles(World& world, const Box& area, int count) {
+  for (; count > 0; --count) {
+    Sparkle& sparkle = world.spawn<Sparkle>(world.random().point_in(area));
+    sparkle.draw_color = world.random().pick(confetti_colours);
+    sparkle.vspeed = -1;
+  }
+}
 
 }  // namespace
 
@@ -50,6 +59,13 @@ std::optional<Light> Sparkle::light() const {
   return Light{position(), 0.1 + (image_index < 3 ? 0.02 : -0.01) * image_index, image_index / 5};
 }
 
+void keep_sparkling(Instance& treasure) {
+  World& world = treasure.world();
+  if (!treasure.meets<Sparkle>()) world.spawn<Sparkle>(world.random().point_in(treasure.box()));
+}
+
+void reveal_sparkles(World& world, const Box& area) { raise_sparkles(world, area, sparkles_per_reveal); }
+
 void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles) {
   Random& random = world.random();
   for (int puffs_made = 0; puffs_made < confetti_puffs; ++puffs_made) {
@@ -58,11 +74,7 @@ void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles) {
     puff.draw_color = random.pick(confetti_colours);
     puff.depth = depths::confetti;
 
-    for (int sparkles_made = 0; sparkles_made < sparkles_per_puff; ++sparkles_made) {
-      Sparkle& sparkle = world.spawn<Sparkle>(random.point_in(sparkles));
-      sparkle.draw_color = random.pick(confetti_colours);
-      sparkle.vspeed = -1;
-    }
+    raise_sparkles(world, sparkles, sparkles_per_puff);
   }
 }
 

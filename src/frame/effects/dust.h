@@ -34,6 +34,12 @@ class Sparkle final : public Entity {
   std::optional<Light> light() const override;
 };
 
+// Puts a sparkle somewhere on it, unless one is there.
+void keep_sparkling(Instance& treasure);
+
+// Eight coloured sparkles, drifting up from something that has just come out of hiding.
+void reveal_sparkles(World& world, const Box& area);
+
 // Eight coloured puffs and sixteen sparkles, drifting up from random points of the two areas.
 void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles);
 
