@@ -13,7 +13,7 @@ constexpr Vec privacy_link{540, 280};
 void start_in(Scene& scene, const std::string& region, int frames = 55) {
   scene.system.machine.region = region;
   scene.boot();
-  scene.run_until_room(RoomId::consent);
+  scene.run_until([&] { return scene.room() != RoomId::logo; });
   scene.run(frames);
 }
 
@@ -23,8 +23,8 @@ TEST(Consent, IsAskedForInEuropeAndWhereTheRegionIsUnknownUnlessAnAnswerIsStored
     std::string stored;
     Consent consent;
   } cases[] = {
-      {"DE", "", Consent::unknown},        {"EL", "", Consent::unknown},       {"", "", Consent::unknown},
-      {"FR", "value=7", Consent::unknown}, {"US", "", Consent::given},         {"DE", "value=1", Consent::given},
+      {"DE", "", Consent::unknown},        {"EL", "", Consent::unknown}, {"", "", Consent::unknown},
+      {"FR", "value=7", Consent::unknown}, {"US", "", Consent::given},   {"DE", "value=1", Consent::given},
       {"US", "value=0", Consent::refused},
   };
   for (const auto& test : cases) {

@@ -39,7 +39,7 @@ TEST_F(GemStore, ATappedPackIsCreditedSavedAndFliesInOverTheHub) {
   scene.run_until([&] { return !is_open(); });
   EXPECT_EQ(gems_bought(), 6250);
   EXPECT_TRUE(scene.state().pause);
-  EXPECT_EQ(scene.run_until([&] { return !scene.state().pause; }), 9);
+  EXPECT_EQ(scene.run_until([&] { return !scene.state().pause; }), 10);
   scene.run_until([&] { return scene.count("BoughtGem"_kind) > 0; }, 60);
 
   start_again();

@@ -77,7 +77,9 @@ void GdprConsentDialog::store(Consent consent) {
 void GdprConsentDialog::draw(Canvas& canvas) const {
   // The player has had no chance to choose a language yet.
   const Language language = language_of_code(game().system().device().language);
-  canvas.draw_sprite("consent_dialog"_sprite, static_cast<int>(language), position(), {.alpha = alpha});
+  canvas.draw_sprite("consent_backdrop"_sprite, 0, {});
+  canvas.draw_sprite("consent_dialog"_sprite, static_cast<int>(language), position());
+  canvas.draw_veil(1 - alpha);
 }
 
 }  // namespace tolvane
