@@ -95,5 +95,17 @@ TEST_F(DoorsTest, AShopsDoorOpensAtATapAndThenLeadsOut) {
   EXPECT_EQ(scene.run_until([&] { return scene.count<FadeInToStart>() == 1; }), 33);
 }
 
+TEST_F(DoorsTest, TheGemStoresDoorOpensItOncePerTap) {
+  scene.spawn<ShopDoorMobile>(away_from_hero);
+  for (int visit = 0; visit < 2; ++visit) {
+    scene.tap(away_from_hero + Vec{38, 46});
+    scene.run_until([&] { return scene.count("GemStoreOverlay"_kind) == 1; }, 40);
+    scene.game().remove_every("GemStoreOverlay"_kind);
+    scene.game().thaw_all();
+    scene.run(60);
+    EXPECT_EQ(scene.count("GemStoreOverlay"_kind), 0);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
