@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "frame/effects/dust.h"
 #include "frame/effects/item_taken.h"
 #include "frame/fonts.h"
 #include "frame/run/game_control.h"
@@ -139,13 +140,25 @@ void Enemy::play_death_sound() {
 }
 
 bool Enemy::hero_in_earshot(double half_width, double up, double down) const {
-  return hero() && hero()->box().overlaps({x - half_width, y - up, x + half_width, y + down});
+  return hero_within({-half_width, -up, half_width, down});
 }
 
-void Enemy::draw(Canvas& canvas) const {
+void Enemy::play_unless_playing(SoundId sound) {
+  if (!world().audio().is_playing(sound)) play(sound);
+}
+
+void Enemy::kick_up_dust(const Scuff& scuff) {
+  const Vec heel{x - facing * scuff.behind, box().bottom - scuff.lowest};
+  const Box cloud{-1.0 * scuff.spread, -3, 1.0 * scuff.spread, 0};
+  for (int puffs = 0; puffs < scuff.puffs; ++puffs) passing_puff(world(), heel + random().point_in(cloud));
+}
+
+void Enemy::draw(Canvas& canvas) const { draw_facing(canvas, sprite, position()); }
+
+void Enemy::draw_facing(Canvas& canvas, SpriteId picture, Vec at) const {
   SpriteStyle style = sprite_style();
   style.scale.x *= facing;
-  canvas.draw_sprite(sprite, image_index, position(), style);
+  canvas.draw_sprite(picture, image_index, at, style);
 }
 
 void Enemy::draw_end(Canvas& canvas) const {

@@ -40,6 +40,27 @@ struct MonsterTraits {
   SpriteId gibs;
 };
 
+// The same monster in another skin.
+constexpr MonsterTraits like(MonsterTraits relative, SpriteId sprite, SpriteId death_sprite) {
+  relative.sprite = sprite;
+  relative.death_sprite = death_sprite;
+  return relative;
+}
+
+// A wait of any whole number of frames from the one to the other.
+struct FrameRange {
+  int least = 0;
+  int most = 0;
+};
+
+// Dust kicked up at a monster's feet. Measures are px.
+struct Scuff {
+  int puffs = 1;
+  double behind = 12;
+  int spread = 0;  // to each side
+  int lowest = 1;  // above the floor; the highest is three more
+};
+
 // The parent of every ordinary monster: hit points, health bar, bleeding, and all that happens at its death.
 // Alarms 5, 9 and 11 are taken.
 class Enemy : public Target {
@@ -81,6 +102,14 @@ class Enemy : public Target {
   Instance* drop_gem(GemKind gem, double height, bool homing);
   void enemy_dead(SpriteId picture, CorpseMotion motion);
 
+  void set_alarm(int timer, FrameRange wait) { alarm[timer].set(random().whole(wait.least, wait.most)); }
+  void play_unless_playing(SoundId sound);
+  void kick_up_dust(const Scuff& scuff = {});
+  // That picture in place of its own, with its frame, tint and facing.
+  void draw_facing(Canvas& canvas, SpriteId picture, Vec at) const;
+
+  // Whether any of the hero is in that area, measured from the monster.
+  bool hero_within(const Box& area) const { return hero() && hero()->box().overlaps(area.moved(position())); }
   // Whether the hero is near enough to hear what it does.
   bool hero_in_earshot(double half_width = 512, double up = 334, double down = 334) const;
   // -1 if the other is to its left, else 1.

@@ -1,6 +1,20 @@
 #include "monsters/kinds.h"
 
 #include "monsters/enemy.h"
+#include "monsters/chargers/chargers.h"
+#include "monsters/hoppers/candle_girls.h"
+#include "monsters/hoppers/flames.h"
+#include "monsters/hoppers/jumper.h"
+#include "monsters/hoppers/plain_hoppers.h"
+#include "monsters/hoppers/spores.h"
+#include "monsters/skeletons/skeletons.h"
+#include "monsters/walkers/crabs.h"
+#include "monsters/walkers/jack.h"
+#include "monsters/walkers/mummy.h"
+#include "monsters/walkers/scorpions.h"
+#include "monsters/walkers/slimes.h"
+#include "monsters/walkers/wraiths.h"
+#include "monsters/worms/worms.h"
 #include "runtime/world/kinds.h"
 
 namespace tolvane {
@@ -9,6 +23,42 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<Enemy>();
   kinds.add<EnemyCorpse>();
   kinds.add<EnemyDeadPiece>();
+
+  kinds.add<SlimeBasic>();
+  kinds.add<SlimeBasic2>();
+  kinds.add<SlimeAdv>();
+  kinds.add<MobSlime>();
+  kinds.add<Scorpion>();
+  kinds.add<ScorpionAdv>();
+  kinds.add<ScorpionEvil>();
+  kinds.add<Crab>();
+  kinds.add<BigCrab>();
+  kinds.add<Jack>();
+  kinds.add<Mummy>();
+  kinds.add<Bandage>();
+  kinds.add<Wraith>();
+  kinds.add<EvilWraith>();
+
+  kinds.add<TempleBug>();
+  kinds.add<CaveBug>();
+  kinds.add<Worm>();
+  kinds.add<Sandworm>();
+  kinds.add<CemeteryWorm>();
+  kinds.add<Skeleton>();
+  kinds.add<SkeletonAdv>();
+
+  kinds.add<SlimeJumper>();
+  kinds.add<GhostSlime>();
+  kinds.add<TableGreen>();
+  kinds.add<TableGray>();
+  kinds.add<CandleGirl>();
+  kinds.add<CandleGirlAdv>();
+  kinds.add<CandleGirlFire>();
+  kinds.add<CandleGirlAdvFire>();
+  kinds.add<MushGreen>();
+  kinds.add<MushBlue>();
+  kinds.add<MushRed>();
+  kinds.add<Jumper>();
 }
 
 }  // namespace tolvane

@@ -45,6 +45,19 @@ void Dust::create() {
   draw_color = ground_colours[state().world - 1];
 }
 
+Dust& passing_puff(World& world, Vec at) {
+  Dust& dust = world.spawn<Dust>(at);
+  if (!world.view().contains(at)) dust.remove();
+  return dust;
+}
+
+Dust& small_puff(World& world, Vec at, std::span<const Colour> tints) {
+  Dust& dust = passing_puff(world, at);
+  dust.draw_color = world.random().pick(tints);
+  dust.set_scale(world.random().pick({0.5, 1.0}));
+  return dust;
+}
+
 void Sparkle::create() {
   sprite = "sparkle"_sprite;
   depth = depths::effect;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "frame/entity.h"
 
 namespace tolvane {
@@ -20,6 +22,12 @@ class Dust final : public Puff {
  public:
   void create() override;
 };
+
+// Dust that is gone at once unless it is in view. Left asleep, the dust of a restless monster would pile up for as long
+// as nobody looked.
+Dust& passing_puff(World& world, Vec at);
+// The same at half or full size, in one of those tints: what missiles trail and burst into.
+Dust& small_puff(World& world, Vec at, std::span<const Colour> tints);
 
 // White until its creator tints it.
 class StartDust final : public Puff {};

@@ -93,11 +93,8 @@ const WeaponTraits& traits_of(WeaponKind weapon) {
   return weapon_traits[static_cast<int>(weapon) - static_cast<int>(WeaponKind::dagger)];
 }
 
-void puff(World& world, Vec at, Colour colour) {
-  Dust& dust = world.spawn<Dust>(at);
-  dust.draw_color = colour;
-  dust.set_scale(world.random().pick({0.5, 1.0}));
-}
+constexpr Colour trail_tints[] = {colours::white, colours::silver, colours::grey};
+constexpr Colour burst_tints[] = {colours::white};
 
 }  // namespace
 
@@ -132,8 +129,7 @@ void Attack::create() {
 void Attack::step() {
   if (meets<Solid>({1.0 * sign(hspeed), 0})) return glance();
   if (!random().chance(2, 6)) return;
-  const Colour shade = random().pick({colours::white, colours::silver, colours::grey});
-  puff(world(), position() + random().jitter(2, 2), shade);
+  small_puff(world(), position() + random().jitter(2, 2), trail_tints);
 }
 
 void Attack::glance() {
@@ -152,7 +148,7 @@ void Attack::collision_Target(Target& target) {
 
 void Attack::destroy() {
   for (int puffs = traits_of(weapon).end_puffs; puffs > 0; --puffs) {
-    puff(world(), position() + random().jitter(2, 8), colours::white);
+    small_puff(world(), position() + random().jitter(2, 8), burst_tints);
   }
 }
 
