@@ -1,7 +1,7 @@
 #include "monsters/kinds.h"
 
-#include "monsters/enemy.h"
 #include "monsters/chargers/chargers.h"
+#include "monsters/enemy.h"
 #include "monsters/hoppers/candle_girls.h"
 #include "monsters/hoppers/flames.h"
 #include "monsters/hoppers/jumper.h"

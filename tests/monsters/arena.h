@@ -8,8 +8,8 @@
 
 namespace tolvane {
 
-// One screen. The hero watches from a perch at the top left; the monsters' floor runs from a wall at x 256 to a ledge at
-// x 768, with its top at y 384. Lines such as "cell 20 11 EnemyBlocker" add to it.
+// One screen. The hero watches from a perch at the top left; the monsters' floor runs from a wall at x 256 to a ledge
+// at x 768, with its top at y 384. Lines such as "cell 20 11 EnemyBlocker" add to it.
 class Arena : public Scene {
  public:
   static constexpr double wall = 256;

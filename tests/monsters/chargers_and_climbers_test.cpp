@@ -126,9 +126,7 @@ TEST(Skelon, HitInAJumpDoesNotDashEvenAfterLanding) {
 }
 
 TEST(Skelon, LeavesPowerInTheFirstWorldToAHeroWithLivesToSpare) {
-  const struct {
-    int world, lives, pickups;
-  } cases[] = {{1, 2, 1}, {1, 1, 0}, {2, 2, 0}};
+  const struct { int world, lives, pickups; } cases[] = {{1, 2, 1}, {1, 1, 0}, {2, 2, 0}};
   for (const auto& expected : cases) {
     Arena arena;
     arena.state().world = expected.world;

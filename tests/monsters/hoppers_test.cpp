@@ -30,8 +30,8 @@ TEST(Hoppers, HopMoreOftenOnceHitUnlessTheyAreStools) {
     double speed, speed_once_hit;
     FrameRange wait, wait_once_hit;
   } cases[] = {
-      {"SlimeJumper"_kind, 1.2, -2, {80, 140}, {60, 90}},    {"GhostSlime"_kind, 1.2, -2, {80, 140}, {60, 90}},
-      {"TableGreen"_kind, 1, 1, {80, 140}, {80, 140}},       {"TableGray"_kind, 1, 1, {80, 140}, {80, 140}},
+      {"SlimeJumper"_kind, 1.2, -2, {80, 140}, {60, 90}},   {"GhostSlime"_kind, 1.2, -2, {80, 140}, {60, 90}},
+      {"TableGreen"_kind, 1, 1, {80, 140}, {80, 140}},      {"TableGray"_kind, 1, 1, {80, 140}, {80, 140}},
       {"CandleGirl"_kind, 1.2, -2, {160, 200}, {120, 160}}, {"CandleGirlAdv"_kind, 1.5, -2, {160, 200}, {120, 160}},
   };
   for (const auto& expected : cases) {
@@ -102,7 +102,8 @@ TEST(Flames, ComeBackFromAboveTheRoomButNotFromBelow) {
 }
 
 TEST(Spores, BounceOffFloorsAndCeilings) {
-  for (const auto& [kind, height] : {std::pair{"MushGreen"_kind, 52.5}, {"MushBlue"_kind, 52.5}, {"MushRed"_kind, 39}}) {
+  for (const auto& [kind, height] :
+       {std::pair{"MushGreen"_kind, 52.5}, {"MushBlue"_kind, 52.5}, {"MushRed"_kind, 39}}) {
     Arena arena;
     const Enemy& spore = arena.place(kind);
     const double head = spore.box().top;

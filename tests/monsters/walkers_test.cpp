@@ -17,9 +17,9 @@ void wait_for_rest(Arena& arena, const Walker& walker) {
 
 TEST(Patrols, RunFromWallToLedgeAndHaltInThePause) {
   for (std::string_view kind :
-       {"SlimeBasic", "SlimeBasic2", "SlimeAdv", "Scorpion", "ScorpionAdv", "ScorpionEvil", "Crab", "BigCrab", "Jack",
-        "Mummy", "TempleBug", "CaveBug", "SlimeJumper", "GhostSlime", "TableGreen", "TableGray", "CandleGirl",
-        "CandleGirlAdv", "MushGreen", "MushBlue", "MushRed"}) {
+       {"SlimeBasic", "SlimeBasic2", "SlimeAdv",   "Scorpion",      "ScorpionAdv", "ScorpionEvil", "Crab",
+        "BigCrab",    "Jack",        "Mummy",      "TempleBug",     "CaveBug",     "SlimeJumper",  "GhostSlime",
+        "TableGreen", "TableGray",   "CandleGirl", "CandleGirlAdv", "MushGreen",   "MushBlue",     "MushRed"}) {
     SCOPED_TRACE(kind);
     Arena arena("cell 20 11 EnemyBlocker\n");
     const Enemy& monster = arena.place(ObjectKind(kind));
@@ -64,9 +64,9 @@ TEST(Walkers, AnswerAHitEachInItsOwnWay) {
     double speed, speed_50_frames_later;
     bool cries_out;
   } cases[] = {
-      {"SlimeBasic"_kind, false, 1, 1, true},   {"SlimeBasic2"_kind, true, 4, 2, true},
-      {"SlimeAdv"_kind, true, -2, -2, false},   {"Jack"_kind, true, 3, 1, true},
-      {"ScorpionAdv"_kind, false, 2, 2, false}, {"ScorpionAdv"_kind, true, -2, -2, true},
+      {"SlimeBasic"_kind, false, 1, 1, true},    {"SlimeBasic2"_kind, true, 4, 2, true},
+      {"SlimeAdv"_kind, true, -2, -2, false},    {"Jack"_kind, true, 3, 1, true},
+      {"ScorpionAdv"_kind, false, 2, 2, false},  {"ScorpionAdv"_kind, true, -2, -2, true},
       {"ScorpionEvil"_kind, false, 3, 3, false}, {"ScorpionEvil"_kind, true, 4, 3, true},
   };
   for (const auto& expected : cases) {
@@ -94,7 +94,8 @@ TEST(Walkers, ShiverWhereTheyFindNoFloor) {
 
 TEST(Walkers, TurnAWidthFromTheLeftSideAndHalfAWidthFromTheRight) {
   Arena arena;
-  arena.enter("view fixed\ngrid\n0-11|.*\n12-17|#*\n\nat -64 384 Platform\nat -32 384 Platform\nat 1024 384 Platform\n");
+  arena.enter(
+      "view fixed\ngrid\n0-11|.*\n12-17|#*\n\nat -64 384 Platform\nat -32 384 Platform\nat 1024 384 Platform\n");
   const auto& slime = arena.place<SlimeBasic>();
   const Box range = arena.roam(slime, 2000).grown(-slime.box().width() / 2);
   EXPECT_EQ(range.left, slime.sprite_size().x);
