@@ -23,6 +23,7 @@ constexpr TouchButton pause_button{KeyCode::escape, Box::at({958, 2}, {64, 64}),
 constexpr int resting_frame = 0;
 constexpr int lit_frame = 1;
 constexpr double resting_opacity = 0.6;
+constexpr double opacity_over_words = 0.15;  // the Reaper's frame lies under the buttons
 constexpr double pause_opacity = 0.5;
 
 // Opacity a frame.
@@ -34,11 +35,6 @@ constexpr int flash_peak_frames = 10;
 // From the view's corner.
 constexpr Box look_up_band{0, 160, 160, 350};
 constexpr Box look_down_band{874, 160, 1024, 350};
-
-void draw_button(Canvas& canvas, const TouchButton& button, double highlight) {
-  canvas.draw_sprite(button.sprite, resting_frame, button.at, {.alpha = resting_opacity});
-  canvas.draw_sprite(button.sprite, lit_frame, button.at, {.alpha = highlight});
-}
 
 }  // namespace
 
@@ -90,11 +86,16 @@ void TouchHud::draw_gui(Canvas& canvas) const {
 }
 
 void TouchHud::draw_buttons(Canvas& canvas, const Hero& kelm) const {
-  draw_button(canvas, left_button, left.alpha);
-  draw_button(canvas, right_button, right.alpha);
-  draw_button(canvas, attack_button, attack.alpha);
-  draw_button(canvas, jump_button, jump.alpha);
-  if (kelm.can_complete) draw_button(canvas, up_button, up.alpha);
+  const double opacity = world().exists("ReaperTalk"_kind) ? opacity_over_words : resting_opacity;
+  const auto draw_button = [&](const TouchButton& button, double highlight) {
+    canvas.draw_sprite(button.sprite, resting_frame, button.at, {.alpha = opacity});
+    canvas.draw_sprite(button.sprite, lit_frame, button.at, {.alpha = highlight});
+  };
+  draw_button(left_button, left.alpha);
+  draw_button(right_button, right.alpha);
+  draw_button(attack_button, attack.alpha);
+  draw_button(jump_button, jump.alpha);
+  if (kelm.can_complete) draw_button(up_button, up.alpha);
   if (!is_boss_room(game().room_id())) {
     canvas.draw_sprite(pause_button.sprite, lit_frame, pause_button.at, {.alpha = pause_opacity});
   }
