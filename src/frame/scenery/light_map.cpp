@@ -26,14 +26,17 @@ class Shade {
     for (float& opacity : opacities_) opacity += (darkness - opacity) * darkness;
   }
 
-  void cut(Vec at, double radius, double strength) {
+  void cut(Vec at, double radius, float strength) {
     const Vec centre = (at - corner_) / sample_spacing - Vec{0.5, 0.5};
     const double reach = radius / sample_spacing;
-    for (int row = std::max(centre.y - reach, 0.0); row < std::min<double>(centre.y + reach, rows_); ++row) {
-      for (int column = std::max(centre.x - reach, 0.0); column < std::min<double>(centre.x + reach, columns_);
-           ++column) {
-        const Vec away = (Vec(column, row) - centre) / reach;
-        const double nearness = std::max(1 - away.x * away.x - away.y * away.y, 0.0);
+    const double falloff = 1 / (reach * reach);
+    const int end_row = std::min<double>(std::ceil(centre.y + reach), rows_);
+    for (int row = std::max(std::ceil(centre.y - reach), 0.0); row < end_row; ++row) {
+      const double in_the_middle = std::max(1 - (row - centre.y) * (row - centre.y) * falloff, 0.0);
+      const double half_width = reach * std::sqrt(in_the_middle);
+      const int end_column = std::min<double>(std::ceil(centre.x + half_width), columns_);
+      for (int column = std::max(std::ceil(centre.x - half_width), 0.0); column < end_column; ++column) {
+        const float nearness = in_the_middle - (column - centre.x) * (column - centre.x) * falloff;
         opacities_[row * columns_ + column] *= 1 - strength * nearness * nearness * nearness;
       }
     }

@@ -23,6 +23,10 @@ Box box_between(Vec a, Vec b) {
 Vec times(Vec a, Vec b) { return {a.x * b.x, a.y * b.y}; }
 Vec divided(Vec a, Vec b) { return {a.x / b.x, a.y / b.y}; }
 
+[[gnu::always_inline]] inline void lay_row(Pixel* row, const Pixel* source, int count, bool opaque, Blend blend) {
+  opaque ? copy_row(row, source, count) : blend_row(row, source, count, blend);
+}
+
 // Which of `texels` each pixel from `first` to `end` shows along one axis.
 class Sampling {
  public:
@@ -115,13 +119,7 @@ void Brush::stamp_plain(const Stamp& stamp, const Area& whole, const Area& shown
         double_row(scratch_.data(), source, (cut + count + 1) / 2);
         source = scratch_.data() + cut;
       }
-      for (int y = top; y < bottom; ++y) {
-        if (run.opaque) {
-          copy_row(target.row(y) + left, source, count);
-        } else {
-          blend_row(target.row(y) + left, source, count, Blend::normal);
-        }
-      }
+      for (int y = top; y < bottom; ++y) lay_row(target.row(y) + left, source, count, run.opaque, Blend::normal);
     }
   }
 }
@@ -189,9 +187,10 @@ void Brush::cover(const Stamp& picture) {
 void Brush::fill(const Box& box, const ShapeStyle& style) {
   const Area shown = visible(box);
   if (shown.empty()) return;
+  const bool opaque = style.blend == Blend::normal && at_least(style.alpha, 1);
   fill_row(scratch_.data(), shown.width(), to_pixel(style.colour, style.alpha));
   for (int y = shown.top; y < shown.bottom; ++y) {
-    blend_row(target_.row(y) + shown.left, scratch_.data(), shown.width(), style.blend);
+    lay_row(target_.row(y) + shown.left, scratch_.data(), shown.width(), opaque, style.blend);
   }
 }
 

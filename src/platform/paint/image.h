@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ struct Image {
   Colour at(int x, int y) const { return colour_of(pixels[y * width + x]); }
 };
 
-Result<Image> load_png(const std::string& path);
+// A picture as it was decoded. It stays in the decoder's memory, since a second copy of each atlas slows the start.
+struct LoadedImage : ImageView {
+  std::shared_ptr<void> memory;
+};
+
+Result<LoadedImage> load_png(const std::string& path);
 // Leaves out the alpha.
 Result<> save_png(ImageView image, const std::string& path);
 

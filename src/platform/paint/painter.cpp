@@ -12,6 +12,13 @@ Image image_for(const DrawList& picture) {
   return {static_cast<int>(picture.size.x), static_cast<int>(picture.size.y)};
 }
 
+// Whether the first command leaves nothing of what was there before.
+bool starts_with_a_wash(const DrawList& layer) {
+  const auto* first = layer.commands.empty() ? nullptr : std::get_if<RectangleCommand>(&layer.commands.front());
+  return first && first->box == Box::at({}, layer.size) && first->style.blend == Blend::normal &&
+         at_least(first->style.alpha, 1);
+}
+
 void clear(ImageView image) {
   for (int y = 0; y < image.height; ++y) fill_row(image.row(y), image.width, to_pixel(colours::black));
 }
@@ -32,7 +39,7 @@ Painter::Painter(std::string assets, const SpriteIndex& sprites, Typeface typefa
 
 Result<> Painter::paint(const Screen& screen, ImageView target) {
   std::erase_if(snapshots_, [](const auto& entry) { return entry.first.expired(); });
-  clear(target);
+  if (!starts_with_a_wash(screen.room)) clear(target);
   paint_layer(screen.room, target);
   paint_layer(screen.gui, target);
   if (failure_) return *failure_;
@@ -94,9 +101,9 @@ void Painter::paint_command(const SnapshotCommand& command, Brush& brush) {
 
 Result<Stamp> Painter::cut_out(const Sprite& sprite, const SpriteFrame& frame) {
   const std::string path = assets_ + "/" + sprites_->atlases[frame.atlas];
-  std::optional<Image>& atlas = atlases_[frame.atlas];
+  std::optional<LoadedImage>& atlas = atlases_[frame.atlas];
   if (!atlas) {
-    Result<Image> loaded = load_png(path);
+    Result<LoadedImage> loaded = load_png(path);
     if (!loaded) return loaded.failure();
     atlas = std::move(*loaded);
   }
@@ -107,7 +114,7 @@ Result<Stamp> Painter::cut_out(const Sprite& sprite, const SpriteFrame& frame) {
       frame.atlas_y > atlas->height - height) {
     return Failure{path + ": does not hold " + in_quotes(sprite.name)};
   }
-  return Stamp(atlas->view().part(frame.atlas_x, frame.atlas_y, width, height));
+  return Stamp(atlas->part(frame.atlas_x, frame.atlas_y, width, height));
 }
 
 }  // namespace tolvane

@@ -49,7 +49,7 @@ class Painter {
   std::string assets_;
   const SpriteIndex* sprites_;
   Typeface typeface_;
-  std::vector<std::optional<Image>> atlases_;
+  std::vector<std::optional<LoadedImage>> atlases_;
   std::unordered_map<const SpriteFrame*, Stamp> stamps_;
   std::map<std::weak_ptr<const DrawList>, std::unique_ptr<PaintedSnapshot>, std::owner_less<>> snapshots_;
   std::optional<Failure> failure_;

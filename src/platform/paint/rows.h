@@ -75,8 +75,12 @@ inline void tint_row(Pixel* row, int count, Pixel tint) {
   quads::update(row, count, [tint](auto quad) { return quads::multiplied(quad, quads::Quad{} + tint); });
 }
 
-inline void premultiply_row(Pixel* row, int count) {
-  quads::update(row, count, [](auto quad) { return quads::multiplied(quad, (quad >> 24) * 0x010101 | 0xFF000000); });
+// From 0xAABBGGRR whose colour is not yet multiplied by its alpha.
+inline void convert_abgr_row(Pixel* row, int count) {
+  quads::update(row, count, [](auto abgr) {
+    const quads::Quad argb = (abgr & 0xFF00FF00) | (abgr >> 16 & 0xFF) | (abgr & 0xFF) << 16;
+    return quads::multiplied(argb, (argb >> 24) * 0x010101 | 0xFF000000);
+  });
 }
 
 inline void blend_row(Pixel* row, const Pixel* source, int count, Blend blend) {

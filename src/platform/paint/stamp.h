@@ -27,6 +27,8 @@ class Stamp {
   }
 
  private:
+  void add(const Run& run);
+
   ImageView texels_;
   std::vector<Run> runs_;
   std::vector<std::size_t> first_runs_{0};
