@@ -18,6 +18,7 @@ void add_progression_kinds(KindList& kinds) {
   kinds.add<LevelSelect>();
   kinds.add<HubPointer>();
   kinds.add<BoughtGem>();
+  kinds.add<HubCard>();
   kinds.add<Gemboost>();
   kinds.add<LeaveRating>();
 

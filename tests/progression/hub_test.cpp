@@ -99,6 +99,19 @@ TEST(Hub, TheGiftLeadsToThePagesBonusRoomOnce) {
   EXPECT_TRUE(hub.shows("1 : 05 : 09"));
 }
 
+TEST(Hub, TheGemStoreOpensByItsPanelOrItsDoorAndHandsTheHubBack) {
+  for (Vec at : {gem_store.corner(), gem_store.centre()}) {
+    Scene hub(RoomId::start);
+    hub.tap(at);
+    hub.run(90);
+    ASSERT_EQ(hub.count("GemStoreOverlay"_kind), 1);
+    hub.tap({500, 480});
+    hub.run(40);
+    hub.tap(cell(0).centre());
+    EXPECT_EQ(departure(hub), level_room(0));
+  }
+}
+
 TEST(Hub, BoughtGemsFlyInOnceTheStoreHasClosed) {
   Scene hub(RoomId::start);
   hub.state().pause = true;
@@ -150,9 +163,11 @@ TEST(GemBoost, EitherAnswerLeadsToTheLevel) {
       hub.tap(shop.centre());
       EXPECT_FALSE(hub.first<FadeInStage>());
       hub.tap(button);
+      hub.tap(gem_store.centre());
       hub.run_until_room(RoomId::blank, 300);
       EXPECT_EQ(hub.state().gem_reward, button == watch);
       EXPECT_EQ(hub.state().rewardvideo_count, 0);
+      EXPECT_FALSE(hub.state().pause);
       EXPECT_FALSE(hub.game().audio().paused());
     }
   }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Colour ground_colours[world_count] = {{75, 87, 70}, {170, 123, 56}, {240, 240, 255}, {75, 87, 70}};
 constexpr Colour confetti_colours[] = {colours::gold, {144, 238, 144}, {147, 112, 219}, {255, 182, 193}};
+constexpr Colour festive_colours[] = {colours::white, colours::yellow, colours::aqua, colours::orange,
+                                      colours::green, colours::olive,  colours::teal};
 constexpr int confetti_puffs = 8;
 constexpr int sparkles_per_puff = 2;
 constexpr int sparkles_per_reveal = 8;
@@ -78,6 +80,15 @@ void keep_sparkling(Instance& treasure) {
 }
 
 void reveal_sparkles(World& world, const Box& area) { raise_sparkles(world, area, sparkles_per_reveal); }
+
+Sparkle& festive_sparkle(World& world, Vec at) {
+  Sparkle& sparkle = world.spawn<Sparkle>(at);
+  sparkle.draw_color = world.random().pick(festive_colours);
+  sparkle.depth = depths::fade - 2;
+  sparkle.is_rotate = true;
+  sparkle.image_speed = 0.33;
+  return sparkle;
+}
 
 void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles) {
   Random& random = world.random();

@@ -48,6 +48,9 @@ void keep_sparkling(Instance& treasure);
 // Eight coloured sparkles, drifting up from something that has just come out of hiding.
 void reveal_sparkles(World& world, const Box& area);
 
+// Of a random bright colour, spinning in front of everything.
+Sparkle& festive_sparkle(World& world, Vec at);
+
 // Eight coloured puffs and sixteen sparkles, drifting up from random points of the two areas.
 void ConfettiBurst(World& world, const Box& puffs, const Box& sparkles);
 

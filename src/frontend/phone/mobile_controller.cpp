@@ -19,10 +19,6 @@ constexpr int scattering_sparkles = 22;
 constexpr int rising_sparkles = 5;
 constexpr int falling_sparkles = 5;
 constexpr int sparkle_spread = 10;  // px each way
-constexpr double sparkle_frame_speed = 0.33;
-constexpr int sparkle_depth = -9999999;
-constexpr Colour sparkle_colours[] = {colours::white, colours::yellow, colours::aqua, colours::orange,
-                                      colours::green, colours::olive,  colours::teal};
 
 }  // namespace
 
@@ -124,11 +120,7 @@ void MobileController::throw_sparkles(Vec at) {
   const auto outward = [&](double offset) { return (offset < 0 ? -1 : 1) * random().real(0.5, 1.5); };
   for (int i = 0; i < scattering_sparkles + rising_sparkles + falling_sparkles; ++i) {
     const Vec offset = random().jitter(sparkle_spread, sparkle_spread);
-    auto& sparkle = spawn<Sparkle>(at + offset);
-    sparkle.draw_color = random().pick(sparkle_colours);
-    sparkle.depth = sparkle_depth;
-    sparkle.is_rotate = true;
-    sparkle.image_speed = sparkle_frame_speed;
+    Sparkle& sparkle = festive_sparkle(world(), at + offset);
     if (i < scattering_sparkles) {
       sparkle.set_velocity({outward(offset.x), outward(offset.y)});
     } else {

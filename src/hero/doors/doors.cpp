@@ -33,8 +33,10 @@ void fade_next_room_in(World& world) {
 
 }  // namespace
 
+SpriteId exit_door_sprite(int world) { return door_pictures[world - 1].way_out; }
+
 void Doorway::create() {
-  sprite = door_pictures[state().world - 1].way_out;
+  sprite = exit_door_sprite(state().world);
   depth = depths::wall_decoration;
   image_speed = 0;
 }
@@ -132,6 +134,11 @@ void TapDoor::mouse_pressed() {
 void DoorExit::animation_end() {
   hold_last_frame();
   return_to_hub();
+}
+
+// Not from behind a card: the offer would go on into its level with the game still paused.
+void ShopDoorMobile::mouse_pressed() {
+  if (!paused() && !world().exists("HubCard"_kind)) TapDoor::mouse_pressed();
 }
 
 void ShopDoorMobile::animation_end() {

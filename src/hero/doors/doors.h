@@ -6,6 +6,9 @@ namespace tolvane {
 
 class Player;
 
+// Seven frames, from shut to open.
+SpriteId exit_door_sprite(int world);
+
 // Stands still at its first frame until it is swung, and then stays at its last.
 class Doorway : public Entity {
  public:
@@ -82,6 +85,7 @@ class DoorExit final : public TapDoor {
 // From the hub into the gem store. The hub gives it the picture of the world that it shows.
 class ShopDoorMobile final : public TapDoor {
  public:
+  void mouse_pressed() override;
   void animation_end() override;
 };
 

@@ -156,6 +156,8 @@ void LevelComplete::burst_of_gold(int feat) {
 
 void LevelComplete::draw_card(Canvas& canvas) const {
   using namespace colours;
+  const Vec title = place_of(1) + title_offset;
+  canvas.draw_sprite("tally_board"_sprite, 0, title);
   for (int index = 0; index < coins_per_level; ++index) {
     const Feat& feat = feats[index];
     const Vec at = place_of(index);
@@ -167,8 +169,6 @@ void LevelComplete::draw_card(Canvas& canvas) const {
                        {.scale = {feat.coin_scale, feat.coin_scale}, .alpha = feat.coin_alpha});
   }
 
-  const Vec title = place_of(1) + title_offset;
-  canvas.draw_sprite("tally_banner"_sprite, 0, title);
   canvas.draw_text_outlined(title, tr("tally.title"_text),
                             centred_text(fonts::level_number, {orange, yellow, orange, green}));
   canvas.draw_veil(all_alpha);

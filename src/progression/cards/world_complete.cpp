@@ -5,7 +5,7 @@
 
 #include "frame/fades/return_to_hub.h"
 #include "frame/fonts.h"
-#include "progression/hub/hub_pages.h"
+#include "hero/doors/doors.h"
 #include "progression/lettering.h"
 #include "runtime/host/services.h"
 
@@ -49,7 +49,7 @@ void WorldCompleteMobile::destroy() {
 void WorldCompleteMobile::draw_card(Canvas& canvas) const {
   const int door_image = std::clamp((age() - door_opens_at) / door_frame_period, 0, open_door_frame);
   canvas.draw_sprite("world_clear_wreath"_sprite, 0, position(), {.alpha = alpha1()});
-  canvas.draw_sprite(hub_pages[state().world - 1].door_sprite, door_image, position() - half_door, {.alpha = alpha1()});
+  canvas.draw_sprite(exit_door_sprite(state().world), door_image, position() - half_door, {.alpha = alpha1()});
   canvas.draw_text_outlined(on_card(title_place), tr("world_clear.world"_text) + std::to_string(state().world),
                             centred_text(fonts::menu, text_colour, alpha3()));
   canvas.draw_text_outlined(on_card(clear_place), tr("world_clear.clear"_text),

@@ -5,8 +5,8 @@
 #include "frame/effects/dust.h"
 #include "frame/fades/fades.h"
 #include "frame/saves/phone_files.h"
+#include "hero/doors/doors.h"
 #include "progression/hub/hub_layout.h"
-#include "progression/hub/hub_pages.h"
 #include "progression/hub/offers.h"
 
 namespace tolvane {
@@ -37,7 +37,7 @@ constexpr Colour gem_sparkle_colours[] = {colours::yellow, colours::red,   colou
 void LevelSelect::create() { depth = depths::sky; }
 
 void LevelSelect::room_start() {
-  if (!game().edition().is_phone()) world().remove_every("ShopDoorMobile"_kind);
+  if (!game().edition().is_phone()) world().remove_every(kind_of<ShopDoorMobile>);
   dress_shop_door();
 }
 
@@ -71,7 +71,7 @@ void LevelSelect::step() {
   if (gems_to_fly > 0) fly_in_a_gem();
 }
 
-bool LevelSelect::takes_taps() const { return !pulse && !world().exists<Gemboost>() && !world().exists<LeaveRating>(); }
+bool LevelSelect::takes_taps() const { return !pulse && !world().exists<HubCard>(); }
 
 void LevelSelect::tap(Vec at) {
   for (int index = 0; index < levels_per_world; ++index) {
@@ -130,8 +130,8 @@ void LevelSelect::cross_fade() {
 
 // The old page's door fades out with the side column, under this one.
 void LevelSelect::dress_shop_door() {
-  for (Instance& door : world().all("ShopDoorMobile"_kind)) {
-    door.sprite = hub_pages[state().boss_index].door_sprite;
+  for (Instance& door : world().all<ShopDoorMobile>()) {
+    door.sprite = exit_door_sprite(state().boss_index + 1);
     door.image_alpha = page_change ? page_change->progress : 1;
   }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/fonts.h"
+#include "hero/doors/doors.h"
 #include "progression/hub/hub_layout.h"
 #include "progression/hub/hub_pages.h"
 #include "progression/hub/level_select.h"
@@ -14,21 +15,36 @@ namespace {
 using namespace colours;
 
 constexpr CornerColours number_shades{yellow, yellow, orange, yellow};
-constexpr CornerColours need_shades{orange, orange, red, red};
+constexpr CornerColours need_shades{orange, orange, red, orange};
 constexpr Colour sign_colour{255, 243, 166};
 
 constexpr Vec heading_place{488, 28};
-constexpr Vec cell_need_offset{0, 27};  // from the cell's centre
-constexpr Vec boss_need_place{488, 496};
+constexpr Vec cell_need_offset{4, 26};  // from the cell's centre
+constexpr Vec boss_need_place{496, 496};
 constexpr Vec countdown_place{20, 495};
+constexpr int mote_count = 40;
+constexpr double mote_swirl = 12;  // px
 
 // On the board at the foot of a panel.
 void draw_sign(Canvas& canvas, const Box& panel, const std::string& text) {
   canvas.draw_text_outlined({panel.centre().x, panel.bottom - 18}, text, centred_text(fonts::upgrade3, sign_colour));
 }
 
-void draw_need(Canvas& canvas, Vec at, int coins) {
-  canvas.draw_text(at, std::to_string(coins), centred_text(fonts::mobile_hud, need_shades));
+void draw_need(Canvas& canvas, Vec at, int coins, Font font) {
+  canvas.draw_text(at, std::to_string(coins), centred_text(font, need_shades));
+}
+
+// Each mote's start and pace follow from its number, so they need no state.
+void draw_motes(Canvas& canvas, const HubPage& page, double frame) {
+  Random scatter(1);
+  for (int mote = 0; mote < mote_count; ++mote) {
+    const Vec start = scatter.point_in(Box::at({}, gui_size));
+    const double time = frame * scatter.real(0.5, 1.5);
+    const Vec at = start + page.mote_drift * time + toward(time + start.x, mote_swirl);
+    const Vec wrapped{at.x - gui_size.x * std::floor(at.x / gui_size.x),
+                      at.y - gui_size.y * std::floor(at.y / gui_size.y)};
+    canvas.draw_sprite("hub_mote"_sprite, time / 16 + mote, wrapped, {.colour = page.mote_colour});
+  }
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ void LevelSelect::draw_backdrop(Canvas& canvas) const {
   if (page_change) canvas.draw_sprite(hub_pages[page_change->from].background, 0, {});
   canvas.draw_sprite(hub_pages[state().boss_index].background, 0, {},
                      {.alpha = page_change ? page_change->progress : 1});
+  draw_motes(canvas, hub_pages[state().boss_index], static_cast<double>(world().frame()));
 
   canvas.draw_sprite("hub_banner"_sprite, 0, heading_place);
   canvas.draw_text_outlined(heading_place, tr("world_clear.world"_text) + std::to_string(state().boss_index + 1),
@@ -60,7 +77,7 @@ void LevelSelect::draw_cells(Canvas& canvas) const {
     const Box cell = hub_layout::cell(index);
     if (!is_open(level)) {
       canvas.draw_sprite("locked_level"_sprite, 0, cell.corner());
-      draw_need(canvas, cell.centre() + cell_need_offset, level.coins_needed);
+      draw_need(canvas, cell.centre() + cell_need_offset, level.coins_needed, fonts::upgrade3);
       continue;
     }
     const double scale = pulse && pulse->selected_level == row ? pulse->scale : 1;
@@ -80,7 +97,8 @@ void LevelSelect::draw_ways_on(Canvas& canvas) const {
   }
   canvas.draw_sprite(hub_pages[page].boss_door_sprite, static_cast<int>(boss().boss_state),
                      hub_layout::boss_door.corner());
-  if (state().coin_collected < boss().coins_needed) draw_need(canvas, boss_need_place, boss().coins_needed);
+  if (state().coin_collected < boss().coins_needed)
+    draw_need(canvas, boss_need_place, boss().coins_needed, fonts::mobile_hud);
 }
 
 void LevelSelect::draw_side_trips(Canvas& canvas) const {
@@ -91,8 +109,8 @@ void LevelSelect::draw_side_trips(Canvas& canvas) const {
 
   canvas.draw_sprite("gem_store_panel"_sprite, 0, hub_layout::gem_store.corner());
   draw_sign(canvas, hub_layout::gem_store.moved({0, 5}), tr("hub.gem_store"_text));
-  if (const Instance* door = world().first("ShopDoorMobile"_kind); door && page_change) {
-    canvas.draw_sprite(hub_pages[page_change->from].door_sprite, door->image_index, door->position(),
+  if (const Instance* door = world().first<ShopDoorMobile>(); door && page_change) {
+    canvas.draw_sprite(exit_door_sprite(page_change->from + 1), door->image_index, door->position(),
                        {.alpha = 1 - page_change->progress});
   }
 }

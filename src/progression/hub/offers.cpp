@@ -17,8 +17,6 @@ constexpr double offer_width = 230;
 constexpr double offer_top = 80;
 constexpr Box skip_button{4, 170, 112, 248};
 constexpr Box watch_button{116, 170, 228, 248};
-constexpr Colour sparkle_colours[] = {colours::white, colours::yellow, colours::aqua, colours::orange,
-                                      colours::green, colours::olive,  colours::teal};
 
 constexpr Box later_button{-160, 40, 0, 120};
 constexpr Box rate_button{0, 40, 160, 120};
@@ -56,11 +54,7 @@ void offer_gem_boost(Game& game, RoomId destination) {
 }
 
 void Gemboost::while_opening() {
-  Sparkle& sparkle = spawn<Sparkle>(random().point_in(Box::at(position(), {offer_width, offer_width})));
-  sparkle.draw_color = random().pick(sparkle_colours);
-  sparkle.depth = depths::fade - 1;
-  sparkle.is_rotate = true;
-  sparkle.image_speed = 0.33;
+  festive_sparkle(world(), random().point_in(Box::at(position(), {offer_width, offer_width})));
 }
 
 void Gemboost::tap(Vec on_card) {

@@ -33,6 +33,7 @@ class Gemboost final : public HubCard {
 
   Gemboost() : HubCard("gem_boost_card"_sprite, 1) {}
 
+  void create() override { depth = depths::fade - 1; }  // the hub is uncovered again behind it
   void alarm_0() override { close(); }
   void user_event_0() override { close(); }
   void destroy() override;

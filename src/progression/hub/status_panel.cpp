@@ -16,10 +16,10 @@ struct ItemSlot {
   Vec at;
 };
 constexpr ItemSlot item_slots[] = {
-    {"shield2"_sprite, &HeroKit::got_protection, {8, 310}},
-    {"secret_glasses"_sprite, &HeroKit::see_secret, {36, 310}},
-    {"boots"_sprite, &HeroKit::speed_up, {68, 310}},
-    {"wmod_bleed_hud"_sprite, &HeroKit::bleed, {100, 316}},
+    {"shield2"_sprite, &HeroKit::got_protection, {8, 314}},
+    {"secret_glasses"_sprite, &HeroKit::see_secret, {36, 312}},
+    {"boots"_sprite, &HeroKit::speed_up, {68, 320}},
+    {"wmod_bleed_hud"_sprite, &HeroKit::bleed, {102, 316}},
 };
 
 void draw_row(Canvas& canvas, SpriteId sprite, int count, Vec first, double step, Colour colour = white) {
