@@ -32,6 +32,18 @@ TEST(GameOver, WithNothingToLoseTheTitleStandsAlone) {
   EXPECT_FALSE(scene.state().pause);
 }
 
+TEST(GameOver, TheLastDeathEndsInTheHubWithFreshLives) {
+  Scene scene(RoomId::blank);
+  scene.state().kelm_life = 0;
+  scene.state().speed_up = scene.state().gem_reward = true;
+  scene.hero().become("PlayerDead2"_kind);
+  scene.run_until([&] { return scene.shows("lost_item_plank"_sprite); });
+  scene.run_until_room(RoomId::start);
+  EXPECT_EQ(scene.state().kelm_life, 1);
+  EXPECT_EQ(scene.state().ad_count, 1);
+  EXPECT_FALSE(scene.state().speed_up || scene.state().gem_reward);
+}
+
 TEST(GameOver, ItemsShatterOneAfterAnother) {
   Scene scene(RoomId::blank);
   equip(scene.state());

@@ -136,9 +136,9 @@ void DoorExit::animation_end() {
   return_to_hub();
 }
 
-// Not from behind a card: the offer would go on into its level with the game still paused.
+// Not from behind a fade or a card: the offer would go on into its level with the game still paused.
 void ShopDoorMobile::mouse_pressed() {
-  if (!paused() && !world().exists("HubCard"_kind)) TapDoor::mouse_pressed();
+  if (!world().exists<FadeInStage>() && !world().exists("HubCard"_kind)) TapDoor::mouse_pressed();
 }
 
 void ShopDoorMobile::animation_end() {
