@@ -9,7 +9,7 @@
 namespace tolvane {
 namespace {
 
-constexpr int trail_steps = 24;      // what is left of an older light cannot be seen
+constexpr int trail_steps = 16;      // what is left of an older light cannot be seen
 constexpr double spot_radius = 160;  // px, at scale 1
 constexpr int sample_spacing = 16;   // px; soft light needs no more
 
