@@ -6,6 +6,7 @@
 
 #include "frame/effects/dust.h"
 #include "frame/solid.h"
+#include "hero/player/gait.h"
 #include "hero/weapons/weapons.h"
 #include "runtime/draw/canvas.h"
 
@@ -13,13 +14,7 @@ namespace tolvane {
 namespace {
 
 // Pixels and frames.
-constexpr double grav = 0.5;
-constexpr double max_hsp = 3.4;
-constexpr double sprint_shoes_bonus = 1;
-constexpr double run_acceleration = 0.2;
 constexpr double knock_back_drag = 0.1;
-constexpr double jump_speed = 9;
-constexpr double top_fall_speed = 16;
 constexpr double room_margin = 16;
 
 constexpr int invulnerable_frames = 3 * frames_per_second;
@@ -84,10 +79,9 @@ void Player::step() {
 }
 
 void Player::steer() {
-  const double top_speed = max_hsp + (state().speed_up ? sprint_shoes_bonus : 0);
   const auto run = [&](int side) {
     facing = side;
-    if (below(hsp * side, top_speed)) hsp = side * (std::max(hsp * side, 0.0) + run_acceleration);
+    hsp = gait::run(hsp, side, gait::top_speed(state().speed_up));
   };
   if (actions.key_left) run(face_left);
   if (actions.key_right) run(face_right);
@@ -106,7 +100,7 @@ void Player::jump() {
   } else if (std::exchange(djump, true)) {
     return;
   }
-  vsp = -jump_speed;
+  vsp = -gait::jump_speed;
 }
 
 void Player::attack() {
@@ -119,7 +113,7 @@ void Player::attack() {
 }
 
 void Player::move() {
-  vsp = std::min(vsp + grav, top_fall_speed);
+  vsp = gait::fall(vsp);
   if (move_until(kind_of<Solid>, {hsp, 0})) hsp = 0;
 
   if (move_until(kind_of<Solid>, {0, vsp})) {

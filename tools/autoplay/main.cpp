@@ -1,0 +1,85 @@
+// tolvane-autoplay [--script FILE] ROOM...
+// Wins rooms with nothing but the player's inputs. docs/autoplay.md tells more.
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "autoplay/pilot.h"
+#include "platform/assets.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int lost = 1;
+constexpr int misused = 2;
+
+struct Job {
+  std::string name;
+  std::vector<Outcome> outcomes;
+  std::string script;
+};
+
+void perform(Job& job, const std::string& assets, const Content& content) {
+  Pilot pilot(assets, content);
+  pilot.say("room " + job.name);
+  job.outcomes = {pilot.play_room()};
+  job.script = pilot.script();
+}
+
+int refuse(std::string_view reason) {
+  std::cerr << reason << '\n';
+  return misused;
+}
+
+int autoplay(std::span<char*> arguments) {
+  const char* script_file = nullptr;
+  if (arguments.size() >= 2 && arguments[0] == std::string_view("--script")) {
+    script_file = arguments[1];
+    arguments = arguments.subspan(2);
+  }
+  if (arguments.empty() || (script_file && arguments.size() > 1)) {
+    return refuse("usage: tolvane-autoplay ROOM...\n       tolvane-autoplay --script FILE ROOM");
+  }
+
+  const Result<std::string> assets = find_assets();
+  if (!assets) return refuse(assets.failure().reason);
+  const Result<Content> content = load_content(*assets);
+  if (!content) return refuse(content.failure().reason);
+
+  std::vector<Job> jobs;
+  for (const char* name : arguments) {
+    if (!room_named(name) || !content->find_room(name)) return refuse("no room is called " + in_quotes(name));
+    jobs.push_back({name});
+  }
+
+  std::atomic<std::size_t> next_job = 0;
+  std::vector<std::jthread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size()));
+  for (std::jthread& worker : workers) {
+    worker = std::jthread([&] {
+      for (std::size_t job; (job = next_job++) < jobs.size();) perform(jobs[job], *assets, *content);
+    });
+  }
+  workers.clear();
+
+  int status = 0;
+  for (const Job& job : jobs) {
+    for (const Outcome& outcome : job.outcomes) {
+      std::cout << outcome.summary() << std::endl;
+      if (outcome.trouble.empty()) continue;
+      std::cerr << outcome.room << ": " << outcome.trouble << '\n';
+      status = lost;
+    }
+  }
+  if (script_file && !(std::ofstream(script_file) << jobs[0].script << std::flush)) {
+    return refuse("cannot write " + in_quotes(script_file));
+  }
+  return status;
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main(int count, char** arguments) { return tolvane::autoplay({arguments + 1, arguments + count}); }
