@@ -56,13 +56,15 @@ std::vector<Errand> errands_in(const Game& game, WayOut way_out) {
 bool only_the_way_out_is_left(const Game& game) { return errands_before_leaving(game).empty(); }
 
 bool is_won(const Game& game, WayOut way_out) {
-  if (way_out == WayOut::treasure) return game.exists<ScreenShake>() && !game.exists("Boss"_kind) && has_key(game.state);
+  if (way_out == WayOut::treasure)
+    return game.exists<ScreenShake>() && !game.exists("Boss"_kind) && has_key(game.state);
   return game.exists<FadeInStage>() || game.exists("FadeInToStart"_kind);
 }
 
 bool is_worth_throwing(const Game& game, const Body& body) {
   const double reach = body.at.x + body.facing * throwing_distance, height = body.at.y + 18;
-  const Box ahead{std::min(body.at.x, reach), height - throwing_spread, std::max(body.at.x, reach), height + throwing_spread};
+  const Box ahead{std::min(body.at.x, reach), height - throwing_spread, std::max(body.at.x, reach),
+                  height + throwing_spread};
   for (ObjectKind kind : kinds_worth_a_dagger) {
     if (game.first_in(kind, ahead)) return true;
   }

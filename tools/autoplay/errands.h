@@ -15,7 +15,8 @@ struct Errand {
 
 enum class WayOut { door, treasure };
 
-// What stands between the hero and a win with every coin, in no order. The way out comes only when it is all that is left.
+// What stands between the hero and a win with every coin, in no order. The way out comes only when it is all that is
+// left.
 std::vector<Errand> errands_in(const Game& game, WayOut way_out);
 bool only_the_way_out_is_left(const Game& game);
 // The hero has taken it.

@@ -141,8 +141,9 @@ float Navigator::frames_to_do(const Goal& goal, Vec at, int facing) const {
 
 const Navigator::Plan& Navigator::plan_for(const Goal& goal) {
   const auto coarse = [](double edge) { return static_cast<int>(edge / plan_spacing); };
-  const auto [entry, is_new] = plans_.try_emplace({static_cast<int>(goal.deed), coarse(goal.box.left), coarse(goal.box.top),
-                                                   coarse(goal.box.width()), coarse(goal.box.height())});
+  const auto [entry, is_new] =
+      plans_.try_emplace({static_cast<int>(goal.deed), coarse(goal.box.left), coarse(goal.box.top),
+                          coarse(goal.box.width()), coarse(goal.box.height())});
   Plan& plan = entry->second;
   if (!is_new) return plan;
 

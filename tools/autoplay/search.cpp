@@ -1,6 +1,7 @@
-// A best-first search over beats. A move is ranked, before it is tried, by how far the navigator expects it to leave the
-// hero from his errand, less what has been achieved on the way to it. Moves that die are simply dead ends. Tolls on
-// places and moments that have been tried often keep it moving: around an obstacle, or forward in time until one passes.
+// A best-first search over beats. A move is ranked, before it is tried, by how far the navigator expects it to leave
+// the hero from his errand, less what has been achieved on the way to it. Moves that die are simply dead ends. Tolls on
+// places and moments that have been tried often keep it moving: around an obstacle, or forward in time until one
+// passes.
 
 #include "autoplay/search.h"
 
@@ -26,7 +27,7 @@ constexpr float moment_toll = 3;
 constexpr float unmeetable_toll = 5000;
 
 constexpr int most_tries = 120'000;
-constexpr int patience = 2000;  // tries without getting anywhere, before going back and taking up another errand
+constexpr int patience = 2000;    // tries without getting anywhere, before going back and taking up another errand
 constexpr int first_retreat = 4;  // beats; it doubles each time that the search is stuck no farther on
 
 // Games are large. Only the newest and every so many are kept, and the rest are replayed from those when wanted.
@@ -46,8 +47,8 @@ std::uint64_t key_of(std::initializer_list<double> parts) {
 }
 
 std::string describe(const Instance& instance) {
-  return std::string(instance.kind().name) + " at column " + std::to_string(static_cast<int>(instance.x) / 32) + " row " +
-         std::to_string(static_cast<int>(instance.y) / 32);
+  return std::string(instance.kind().name) + " at column " + std::to_string(static_cast<int>(instance.x) / 32) +
+         " row " + std::to_string(static_cast<int>(instance.y) / 32);
 }
 
 class Search {
@@ -194,7 +195,8 @@ class Search {
         if (frames >= Navigator::never) continue;
 
         const bool attack = !node.hands.attack && is_worth_throwing(game, next) && !random_.chance(hesitancy_, 10);
-        const std::uint64_t place = key_of({next.at.x / 12, next.at.y / 12, next.vsp / 6, 1.0 * next.djump, node.achieved});
+        const std::uint64_t place =
+            key_of({next.at.x / 12, next.at.y / 12, next.vsp / 6, 1.0 * next.djump, node.achieved});
         const std::uint64_t state = key_of({next.at.x / 3, next.at.y / 3, next.vsp, next.hsp, 1.0 * next.facing,
                                             1.0 * next.djump + 2 * jump + 4 * attack, node.achieved, 1.0 * node.beat});
         if (!seen_.insert(state).second) continue;

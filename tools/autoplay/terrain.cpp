@@ -86,7 +86,8 @@ void Terrain::move_vertically(Body& body) const {
 bool Terrain::touches_spikes(const Box& box) const {
   for (int row = std::max(first_cell(box.top), 0); row <= std::min(last_cell(box.bottom), rows_ - 1); ++row) {
     if (!row_has_spikes_[row]) continue;
-    for (int column = std::max(first_cell(box.left), 0); column <= std::min(last_cell(box.right), columns_ - 1); ++column) {
+    for (int column = std::max(first_cell(box.left), 0); column <= std::min(last_cell(box.right), columns_ - 1);
+         ++column) {
       if (spikes_[row * columns_ + column].overlaps(box)) return true;
     }
   }

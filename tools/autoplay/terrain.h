@@ -22,8 +22,8 @@ struct Body {
   bool can_jump() const { return !jump_held && (grounded || !djump); }
 };
 
-// A room with only its walls and the spikes that never go away, in which a jump is tried a thousand times faster than in
-// the game. It only guides the search: every move is then made in the game itself.
+// A room with only its walls and the spikes that never go away, in which a jump is tried a thousand times faster than
+// in the game. It only guides the search: every move is then made in the game itself.
 class Terrain {
  public:
   explicit Terrain(const Game& game);
