@@ -34,6 +34,7 @@ TEST_F(Speakers, FollowTheGameFromWhereverItIs) {
   EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
+  while (SDL_GetTicks() == 0) SDL_Delay(1);  // the mixer cannot tell a pause in its first millisecond from none
   audio.loop("jump_new"_sound);
   audio.pause_all();
   audio.loop("landing"_sound);

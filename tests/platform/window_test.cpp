@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 
@@ -24,6 +25,12 @@ at 512 480 Player
 
 bool same_colours(const Image& a, const Image& b) {
   return std::ranges::equal(a.pixels, b.pixels, {}, colour_of, colour_of);
+}
+
+std::atomic<bool> speakers_moved;
+
+void note_any_sound(void*, Uint8* samples, int size) {
+  if (std::any_of(samples, samples + size, std::identity())) speakers_moved = true;
 }
 
 // Stands between the window and the game, and takes a test through its steps in real time.
@@ -103,6 +110,10 @@ TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
     director.frozen = true;
     painted = *Painter::open(*find_assets(), game_content().sprite_index)->paint(director.draw());
   };
+  const auto listen = [&] {
+    speakers_moved = false;
+    Mix_SetPostMix(note_any_sound, nullptr);
+  };
   const auto halve_width = [&] {
     director.frozen = false;
     SDL_SetWindowSize(shown, 512, 576);
@@ -112,7 +123,8 @@ TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
       {"the focus", send("mousemove 500 300"), [&] { return SDL_GetKeyboardFocus() == shown; }},
       {"a walk", send("keydown Right"), [&] { return scene.hero().x > 540; }},
       {"a halt", send("keyup Right"), [&] { return scene.hero().hsp == 0; }},
-      {"a heard jump", send("key --delay 0 s"), [&] { return scene.hero().vsp < 0 && Mix_Playing(-1) > 0; }},
+      {"a jump", send("key --delay 0 s"), [&] { return scene.hero().vsp < 0; }},
+      {"a heard sound", listen, [] { return speakers_moved.load(); }},
       {"a screenshot", send("key F2"), [] { return std::filesystem::exists("Screens/Screenshot0.png"); }},
       {"another", send("key F2"), [] { return std::filesystem::exists("Screens/Screenshot1.png"); }},
       {"the picture", freeze, [&] { return same_colours(display.picture(), painted); }},
@@ -120,7 +132,9 @@ TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
       {"the left button, in its new place", send("mousemove 40 400 mousedown 1"), [&] { return scene.hero().hsp < 0; }},
   };
   EXPECT_TRUE(window.play(director));
-  EXPECT_EQ(load_png("Screens/Screenshot1.png")->width, 1024);
+  const auto screenshot = load_png("Screens/Screenshot1.png");
+  ASSERT_TRUE(screenshot);
+  EXPECT_EQ(screenshot->width, 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "opengl"),

@@ -166,6 +166,15 @@ const Navigator::Plan& Navigator::plan_for(const Goal& goal) {
   return plan;
 }
 
+std::vector<Vec> Navigator::dead_ends(const Goal& goal) {
+  const Plan& plan = plan_for(goal);
+  std::vector<Vec> places;
+  for (int spot = 0; spot < std::ssize(spots_); ++spot) {
+    if (plan.frames[spot] == never) places.push_back(spots_[spot].at);
+  }
+  return places;
+}
+
 // Dijkstra's algorithm, backward along the ways in.
 void Navigator::spread(Plan& plan) const {
   using Entry = std::pair<float, int>;

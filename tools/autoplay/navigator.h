@@ -26,6 +26,8 @@ class Navigator {
   // For a goal that cannot be met from anywhere just now, the way to where it is nearest.
   float frames_to(const Goal& goal, const Body& body);
   bool can_meet(const Goal& goal) { return plan_for(goal).can_meet; }
+  // Where he can stand but never again get to the goal.
+  std::vector<Vec> dead_ends(const Goal& goal);
 
  private:
   // A way to hold the keys until the next landing. Times are in beats.

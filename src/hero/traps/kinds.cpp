@@ -22,6 +22,7 @@ void add_trap_kinds(KindList& kinds) {
 
   kinds.add<ArrowTrigger>();
   kinds.add<MovingTrap>();
+  kinds.add<LaunchedTrap>();
   kinds.add<ArrowRight>();
   kinds.add<ArrowLeft>();
   kinds.add<ArrowUp>();
