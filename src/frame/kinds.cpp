@@ -32,6 +32,8 @@ void add_frame_kinds(KindList& kinds) {
   kinds.add<Solid>();
   kinds.add<Platform>();
   kinds.add<EnemyBlocker>();
+  kinds.add<JumpMarker>();
+  kinds.add<SparkleMarker>();
 
   kinds.add<GameControl>();
   kinds.add<Camera>();

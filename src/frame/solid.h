@@ -21,4 +21,10 @@ class Platform final : public Solid {};
 // Movers turn round on it.
 class EnemyBlocker final : public Marker {};
 
+// In the staged scenes: an actor that runs onto one leaps, each in its own way.
+class JumpMarker final : public Marker {};
+
+// In the staged scenes: an actor that passes over one throws confetti there.
+class SparkleMarker final : public Marker {};
+
 }  // namespace tolvane
