@@ -1,0 +1,83 @@
+#include "scenes/ending/ending.h"
+
+#include "frame/run/camera.h"
+#include "frame/run/game_control.h"
+#include "progression/cards/results.h"
+#include "support/scene.h"
+
+namespace tolvane {
+namespace {
+
+TEST(Ending, TheLastQuakeFlashesSilverIntoTheEndingWhichSavesTheLastBossAsBeaten) {
+  Scene scene(RoomId::blank);
+  scene.state().world = 4;
+  scene.state().bosslevel[3].boss_state = BossState::open;
+  scene.spawn<ScreenShake>().set_shake_duration(30);
+  EXPECT_NEAR(scene.run_until_room(RoomId::end), 30 + 50, 2);
+  scene.run();
+  EXPECT_FALSE(scene.first<GameControl>());
+  EXPECT_EQ(scene.state().bosslevel[3].boss_state, BossState::beaten);
+
+  scene.relaunch();
+  scene.enter(RoomId::start);
+  EXPECT_EQ(scene.state().bosslevel[3].boss_state, BossState::beaten) << "the fight and its gems must not be lost";
+  EXPECT_TRUE(scene.first<GameControl>());
+}
+
+TEST(Ending, KelmLandsSpeaksTwiceAndWalksOffAndTheCreditsStayUntilSkipped) {
+  Scene scene(RoomId::end);
+  scene.state().language = Language::german;
+  KelmEndgame& kelm = *scene.first<KelmEndgame>();
+  const int landing = scene.run_until([&] { return kelm.pose == KelmEndgame::Pose::walk; });
+  EXPECT_GT(landing, 20);
+  EXPECT_TRUE(scene.is_playing("landing"_sound));
+  EXPECT_LT(kelm.hspeed, 0);
+
+  scene.run(240 - landing);
+  EXPECT_EQ(kelm.hspeed, 0);
+  EXPECT_TRUE(scene.shows("Ich habe es geschaft.."));
+  scene.run(360);
+  EXPECT_FALSE(scene.shows("Ich habe es geschaft.."));
+  EXPECT_TRUE(scene.shows("Vater.. Du kannst jetzt in Frieden ruhen.."));
+  scene.run(100);
+  EXPECT_TRUE(scene.is_playing("credits"_sound));
+  EXPECT_FALSE(scene.shows("Besonderer Dank"));
+
+  scene.run(320);
+  EXPECT_TRUE(scene.shows("Besonderer Dank") && scene.shows("Family & Friends"));
+  scene.run(600);
+  EXPECT_FALSE(scene.first<KelmEndgame>()) << "he has walked out of the picture";
+  EXPECT_TRUE(scene.shows("Besonderer Dank"));
+  EXPECT_EQ(scene.room(), RoomId::end);
+  EXPECT_FALSE(scene.first<GameOverSummary2>());
+}
+
+TEST(Ending, OnlyASecondPressWithinTwoSecondsSkipsToTheResults) {
+  Scene scene(RoomId::end);
+  scene.run(5);
+  scene.press(KeyCode::a);
+  EXPECT_TRUE(scene.shows("Press again to skip"));
+  scene.run(120);
+  EXPECT_FALSE(scene.shows("Press again to skip"));
+  scene.press(PadButton::face1);
+  EXPECT_TRUE(scene.shows("Press again to skip"));
+  EXPECT_FALSE(scene.first<GameOverSummary2>());
+
+  scene.press(KeyCode::enter);
+  EXPECT_TRUE(scene.first<GameOverSummary2>());
+  EXPECT_FALSE(scene.first<EndgameControl>());
+  EXPECT_FALSE(scene.shows("I've done it.."));
+}
+
+TEST(Ending, TheResultsLeadOnWithNoRunController) {
+  Scene scene(RoomId::end);
+  for (Upgrade& row : scene.state().upgrade.rows) row.level = row.max_level;
+  scene.press(KeyCode::s);
+  scene.press(KeyCode::s);
+  scene.run_until_room(RoomId::menu);
+  scene.enter(RoomId::start);
+  EXPECT_TRUE(scene.first<GameControl>());
+}
+
+}  // namespace
+}  // namespace tolvane
