@@ -66,7 +66,7 @@ void frame_with_monsters(benchmark::State& state) {
   for (auto _ : state) game.advance({});
   state.counters["monsters"] = game.count("Enemy"_kind);
 }
-// A minute of roaming: each frame measured is one of play, and none of them leaves its shelf in that time.
+// Fifty seconds of roaming: each frame measured is one of play, and none of them leaves its shelf in that time.
 BENCHMARK(frame_with_monsters)->Arg(1)->Arg(10)->Iterations(3000);
 
 }  // namespace
