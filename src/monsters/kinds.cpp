@@ -2,6 +2,11 @@
 
 #include "monsters/chargers/chargers.h"
 #include "monsters/enemy.h"
+#include "monsters/flyers/bats.h"
+#include "monsters/flyers/eyes.h"
+#include "monsters/flyers/floaters.h"
+#include "monsters/flyers/jellyfish.h"
+#include "monsters/flyers/sleepers.h"
 #include "monsters/hoppers/candle_girls.h"
 #include "monsters/hoppers/flames.h"
 #include "monsters/hoppers/jumper.h"
@@ -59,6 +64,20 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<MushBlue>();
   kinds.add<MushRed>();
   kinds.add<Jumper>();
+
+  kinds.add<Book>();
+  kinds.add<Banshee>();
+  kinds.add<Ghost>();
+  kinds.add<Crow>();
+  kinds.add<Bat>();
+  kinds.add<BatRoam>();
+  kinds.add<CaveBat>();
+  kinds.add<EvilBat>();
+  kinds.add<BeholderBasic>();
+  kinds.add<BeholderAdv>();
+  kinds.add<Jellyfish>();
+  kinds.add<BookIdle>();
+  kinds.add<GhostIdle>();
 }
 
 }  // namespace tolvane

@@ -58,6 +58,18 @@ const Monster roster[] = {
     {"MushBlue", "Blue Spore", {12, 18}, "23 23", tossed},
     {"MushRed", "Red Spore", {12, 18}, "23 23", tossed},
     {"Jumper", "Jumper", {6, 8}, "12 12", tossed, "dead_piece4"_sprite},
+
+    {"Book", "Evil Tome", {3, 5}, "12 12", tossed},
+    {"Banshee", "Banshee", {4, 7}, "12 12", tossed},
+    {"Ghost", "Guul", {8, 12}, "12 12", tossed},
+    {"Crow", "Crow", {6, 10}, "12 12", tossed},
+    {"Bat", "Bat", {2, 5}, "1 02", tossed},
+    {"BatRoam", "Bat", {4, 6}, "1 02", tossed},
+    {"CaveBat", "Cave Bat", {8, 12}, "1 02", tossed},
+    {"EvilBat", "Cave Bat", {8, 12}, "3 02", tossed},
+    {"BeholderBasic", "Beholder", {12, 18}, "1 1", tossed},
+    {"BeholderAdv", "Watcher", {20, 32}, "23 23", tossed},
+    {"Jellyfish", "Jolyon", {5, 8}, "2 2", float_up},
 };
 
 // A haul is its gems' numbers in order, as in "113".

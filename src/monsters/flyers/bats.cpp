@@ -1,0 +1,176 @@
+#include "monsters/flyers/bats.h"
+
+#include <cmath>
+
+#include "frame/effects/dust.h"
+#include "frame/solid.h"
+#include "hero/secrets/secrets.h"
+#include "monsters/voices.h"
+#include "runtime/draw/canvas.h"
+
+namespace tolvane {
+namespace {
+
+using enum GemKind;
+
+// A bat's gems fall where it dies, and it sends none of them out of a wall.
+constexpr Drop gem_by_the_bat(GemKind gem) { return Drop{1, {gem}, 0}; }
+constexpr Drop maybe_a_gem2{1, {gem2, none, none}, 0};
+
+constexpr MonsterTraits patrol_bat{
+    .name = "Bat",
+    .hit_points = {.normal = 2, .retro = 5},
+    .sounds = voices::bat,
+    .sprite = "bat"_sprite,
+    .habitat = Habitat::air,
+    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
+    .death_sprite = "bat_dead"_sprite,
+    .corpse = CorpseMotion::tossed,
+    .pale_corpse = true,
+};
+constexpr double patrol_top_speed = 0.7;  // px per frame; one more step takes it to 0.71
+constexpr double patrol_gather = 0.01;
+
+constexpr MonsterTraits roaming_bat{
+    .name = "Bat",
+    .hit_points = {.normal = 4, .retro = 6},
+    .sounds = voices::bat,
+    .sprite = "bat_roam"_sprite,
+    .habitat = Habitat::air,
+    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
+    .death_sprite = "bat_roam_dead"_sprite,
+    .corpse = CorpseMotion::tossed,
+    .pale_corpse = true,
+};
+constexpr Vec roam_speed{2, 1};
+constexpr int roam_trail_chance = 2;  // in 15 frames
+constexpr double roam_trail_scale = 0.5;
+
+constexpr MonsterTraits cave_bat{
+    .name = "Cave Bat",
+    .hit_points = {.normal = 8, .retro = 12},
+    .sounds = voices::bat,
+    .sprite = "cave_bat"_sprite,
+    .habitat = Habitat::air,
+    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
+    .death_sprite = "cave_bat_dead"_sprite,
+    .corpse = CorpseMotion::tossed,
+    .pale_corpse = true,
+};
+constexpr Wingbeat cave_bat_wings{};
+
+constexpr MonsterTraits evil_bat{
+    .name = "Cave Bat",
+    .hit_points = {.normal = 8, .retro = 12},
+    .sounds = voices::bat,
+    .sprite = "evil_bat"_sprite,
+    .habitat = Habitat::air,
+    .drops = {gem_by_the_bat(gem3), maybe_a_gem2},
+    .death_sprite = "evil_bat_dead"_sprite,
+    .corpse = CorpseMotion::tossed,
+    .pale_corpse = true,
+};
+constexpr Wingbeat evil_bat_wings{.flap_speed = 4, .friction = 0.02, .flaps_below = 0.5};
+
+constexpr double drift_top_speed = 2;
+constexpr double drift_gather = 0.01;
+constexpr double flight_side_margin = 32;
+constexpr int flap_puffs = 8;
+constexpr Box flap_puff_area{-12, -4, 12, -1};  // from the bottom middle of its mask
+
+}  // namespace
+
+Bat::Bat() : Flyer(patrol_bat) {}
+
+void Bat::create() {
+  Enemy::create();
+  facing = random().pick({face_up, face_down});
+  vspeed = 0;
+}
+
+void Bat::begin_step() {
+  if (paused()) {
+    vspeed = 0;
+  } else {
+    if (at_most(std::abs(vspeed), patrol_top_speed)) vspeed += facing * patrol_gather;
+    facing = vspeed > 0 ? face_down : face_up;
+    if (meets_any({kind_of<EnemyBlocker>, kind_of<Solid>}, {0, 1.0 * facing})) {
+      vspeed = 0;
+      facing = -facing;
+    }
+  }
+  Enemy::begin_step();
+}
+
+void Bat::record_kill() { count_kill({.reward_height = 0}); }
+
+BatRoam::BatRoam() : Flyer(roaming_bat) {}
+
+void BatRoam::create() {
+  Enemy::create();
+  facing = random().pick({face_left, face_right});
+  set_velocity({facing * roam_speed.x, roam_speed.y});
+}
+
+void BatRoam::step() {
+  // It flies on in a pause.
+  facing = hspeed > 0 ? face_right : face_left;
+  if (random().chance(roam_trail_chance, 15)) {
+    Dust& trail = passing_puff(world(), position());
+    trail.draw_color = colours::white;
+    trail.set_scale(roam_trail_scale);
+  }
+  // It knows the ground only, and flies through any other wall.
+  const auto blocked = [&](Vec by) { return meets_any({kind_of<Platform>, kind_of<HiddenPlatform>}, by); };
+  if (beyond_top_or_bottom(y) || blocked({0, vspeed})) vspeed = -vspeed;
+  if (beyond_sides(x) || blocked({hspeed, 0})) hspeed = -hspeed;
+}
+
+CaveBat::CaveBat() : Flapper(cave_bat, cave_bat_wings) {}
+
+EvilBat::EvilBat() : Flapper(evil_bat, evil_bat_wings) {}
+
+void Flapper::create() {
+  Enemy::create();
+  facing = random().pick({face_up, face_down});
+  image_xscale = random().pick({-1, 1});
+  hspeed = image_xscale * wings_->flap_speed;
+  friction = wings_->friction;
+}
+
+void Flapper::step() {
+  if (paused()) {
+    // So it flaps as soon as the pause is over.
+    set_velocity({});
+    return;
+  }
+  if (at_most(std::abs(vspeed), drift_top_speed)) vspeed += facing * drift_gather;
+  if (below(std::abs(hspeed), wings_->flaps_below)) flap();
+  image_xscale = hspeed > 0 ? 1 : -1;
+  facing = vspeed > 0 ? face_down : face_up;
+
+  const auto blocked = [&](Vec by) { return meets_any({kind_of<Solid>, kind_of<HiddenPlatform>}, by); };
+  if (blocked({0, vspeed})) {
+    vspeed = 0;
+    facing = -facing;
+  }
+  if (blocked({hspeed, 0}) || x < flight_side_margin || x > world().room_size().x - sprite_size().x / 2) {
+    hspeed = -hspeed;
+  }
+}
+
+void Flapper::flap() {
+  hspeed = image_xscale * wings_->flap_speed;
+  if (hero_in_earshot()) play("bat_wings"_sound);
+  const Vec under{x, box().bottom};
+  for (int puffs = 0; puffs < flap_puffs; ++puffs) passing_puff(world(), under + random().point_in(flap_puff_area));
+}
+
+void Flapper::draw(Canvas& canvas) const {
+  // On whole pixels, so that the slow glide does not shimmer.
+  SpriteStyle style = sprite_style();
+  style.angle = tilt;
+  canvas.draw_sprite(sprite, image_index, {std::floor(x), std::floor(y)}, style);
+}
+
+}  // namespace tolvane
