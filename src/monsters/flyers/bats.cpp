@@ -161,7 +161,7 @@ void Flapper::step() {
 
 void Flapper::flap() {
   hspeed = image_xscale * wings_->flap_speed;
-  if (hero_in_earshot()) play("bat_wings"_sound);
+  play("bat_wings"_sound);
   const Vec under{x, box().bottom};
   for (int puffs = 0; puffs < flap_puffs; ++puffs) passing_puff(world(), under + random().point_in(flap_puff_area));
 }

@@ -6,8 +6,8 @@ namespace tolvane {
 
 // How a floater patrols. Speeds are px per frame.
 struct Drift {
-  double speed = 1.2;       // across, the same in both modes
-  double sway = 2;          // the most of its vertical speed, up or down
+  double speed = 1.2;        // across, the same in both modes
+  double sway = 2;           // the most of its vertical speed, up or down
   bool feels_hidden = true;  // it turns at hidden blocks, as at walls
   bool sets_off_either_way = false;
   double animation = 0.1;

@@ -16,7 +16,7 @@ constexpr MonsterTraits jolyon{
     .corpse = CorpseMotion::float_up,
 };
 
-constexpr int alarm_time = 120;     // frames between kicks
+constexpr int alarm_time = 120;    // frames between kicks
 constexpr double move_speed = -2;  // px per frame, up
 constexpr double sinking = 0.02;   // px per frame, each frame
 constexpr double animation = 0.05;
