@@ -100,7 +100,8 @@ void Floater::step() {
 bool Floater::wall_ahead() const {
   return std::ranges::any_of(probe_rows, [&](double row) {
     const Vec probe{facing * probe_reach, row};
-    return drift_->feels_hidden ? meets_any({kind_of<Solid>, kind_of<HiddenPlatform>}, probe) : meets<Solid>(probe) != nullptr;
+    return drift_->feels_hidden ? meets_any({kind_of<Solid>, kind_of<HiddenPlatform>}, probe)
+                                : meets<Solid>(probe) != nullptr;
   });
 }
 
