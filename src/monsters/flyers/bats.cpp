@@ -14,62 +14,34 @@ namespace {
 using enum GemKind;
 
 // A bat's gems fall where it dies, and it sends none of them out of a wall.
-constexpr Drop gem_by_the_bat(GemKind gem) { return Drop{1, {gem}, 0}; }
-constexpr Drop maybe_a_gem2{1, {gem2, none, none}, 0};
+constexpr MonsterTraits bat(std::string_view name, HitPoints hit_points, SpriteId sprite, SpriteId death_sprite,
+                            GemKind sure_gem = gem1) {
+  return {
+      .name = name,
+      .hit_points = hit_points,
+      .sounds = voices::bat,
+      .sprite = sprite,
+      .habitat = Habitat::air,
+      .drops = {Drop{1, {sure_gem}, 0}, Drop{1, {gem2, none, none}, 0}},
+      .death_sprite = death_sprite,
+      .corpse = CorpseMotion::tossed,
+      .pale_corpse = true,
+  };
+}
 
-constexpr MonsterTraits patrol_bat{
-    .name = "Bat",
-    .hit_points = {.normal = 2, .retro = 5},
-    .sounds = voices::bat,
-    .sprite = "bat"_sprite,
-    .habitat = Habitat::air,
-    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
-    .death_sprite = "bat_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits patrol_bat = bat("Bat", {2, 5}, "bat"_sprite, "bat_dead"_sprite);
 constexpr double patrol_top_speed = 0.7;  // px per frame; one more step takes it to 0.71
 constexpr double patrol_gather = 0.01;
 
-constexpr MonsterTraits roaming_bat{
-    .name = "Bat",
-    .hit_points = {.normal = 4, .retro = 6},
-    .sounds = voices::bat,
-    .sprite = "bat_roam"_sprite,
-    .habitat = Habitat::air,
-    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
-    .death_sprite = "bat_roam_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits roaming_bat = bat("Bat", {4, 6}, "bat_roam"_sprite, "bat_roam_dead"_sprite);
 constexpr Vec roam_speed{2, 1};
 constexpr int roam_trail_chance = 2;  // in 15 frames
 constexpr double roam_trail_scale = 0.5;
 
-constexpr MonsterTraits cave_bat{
-    .name = "Cave Bat",
-    .hit_points = {.normal = 8, .retro = 12},
-    .sounds = voices::bat,
-    .sprite = "cave_bat"_sprite,
-    .habitat = Habitat::air,
-    .drops = {gem_by_the_bat(gem1), maybe_a_gem2},
-    .death_sprite = "cave_bat_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits cave_bat = bat("Cave Bat", {8, 12}, "cave_bat"_sprite, "cave_bat_dead"_sprite);
 constexpr Wingbeat cave_bat_wings{};
 
-constexpr MonsterTraits evil_bat{
-    .name = "Cave Bat",
-    .hit_points = {.normal = 8, .retro = 12},
-    .sounds = voices::bat,
-    .sprite = "evil_bat"_sprite,
-    .habitat = Habitat::air,
-    .drops = {gem_by_the_bat(gem3), maybe_a_gem2},
-    .death_sprite = "evil_bat_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits evil_bat = bat("Cave Bat", {8, 12}, "evil_bat"_sprite, "evil_bat_dead"_sprite, gem3);
 constexpr Wingbeat evil_bat_wings{.flap_speed = 4, .friction = 0.02, .flaps_below = 0.5};
 
 constexpr double drift_top_speed = 2;

@@ -10,32 +10,28 @@ namespace {
 
 using enum GemKind;
 
-constexpr MonsterTraits beholder{
-    .name = "Beholder",
-    .hit_points = {.normal = 12, .retro = 18},
-    .sounds = voices::eye,
-    .sprite = "beholder_basic"_sprite,
-    .habitat = Habitat::air,
-    .drops = {Drop{2, {gem1}}},
-    .drops_escape_walls = true,
-    .death_sprite = "beholder_basic_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits eye(std::string_view name, HitPoints hit_points, SpriteId sprite, SpriteId death_sprite,
+                            Drop gems) {
+  return {
+      .name = name,
+      .hit_points = hit_points,
+      .sounds = voices::eye,
+      .sprite = sprite,
+      .habitat = Habitat::air,
+      .drops = {gems},
+      .drops_escape_walls = true,
+      .death_sprite = death_sprite,
+      .corpse = CorpseMotion::tossed,
+      .pale_corpse = true,
+  };
+}
+
+constexpr MonsterTraits beholder =
+    eye("Beholder", {12, 18}, "beholder_basic"_sprite, "beholder_basic_dead"_sprite, Drop{2, {gem1}});
 constexpr Gaze beholder_gaze{};
 
-constexpr MonsterTraits watcher{
-    .name = "Watcher",
-    .hit_points = {.normal = 20, .retro = 32},
-    .sounds = voices::eye,
-    .sprite = "beholder_adv"_sprite,
-    .habitat = Habitat::air,
-    .drops = {Drop{2, {gem3, gem2, gem2}}},
-    .drops_escape_walls = true,
-    .death_sprite = "beholder_adv_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits watcher =
+    eye("Watcher", {20, 32}, "beholder_adv"_sprite, "beholder_adv_dead"_sprite, Drop{2, {gem3, gem2, gem2}});
 constexpr Gaze watcher_gaze{.notices_within = 250, .chase_speed = 0.8};
 
 constexpr int kills_for_achievement = 250;

@@ -15,62 +15,33 @@ constexpr double sway_step = 0.1;  // px per frame, each frame
 constexpr double probe_reach = 32;
 constexpr double probe_rows[] = {-32, 0, 32};
 
-constexpr Drop two_small_gems{2, {gem1, gem2}};
+// All four die alike.
+constexpr MonsterTraits floater(std::string_view name, HitPoints hit_points, FoeSounds sounds, SpriteId sprite,
+                                SpriteId death_sprite) {
+  return {
+      .name = name,
+      .hit_points = hit_points,
+      .sounds = sounds,
+      .sprite = sprite,
+      .habitat = Habitat::air,
+      .drops = {Drop{2, {gem1, gem2}}},
+      .drops_escape_walls = true,
+      .death_sprite = death_sprite,
+      .corpse = CorpseMotion::tossed,
+      .pale_corpse = true,
+  };
+}
 
-constexpr MonsterTraits tome{
-    .name = "Evil Tome",
-    .hit_points = {.normal = 3, .retro = 5},
-    .sounds = voices::tome,
-    .sprite = "book"_sprite,
-    .habitat = Habitat::air,
-    .drops = {two_small_gems},
-    .drops_escape_walls = true,
-    .death_sprite = "book_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits tome = floater("Evil Tome", {3, 5}, voices::tome, "book"_sprite, "book_dead"_sprite);
 constexpr Drift tome_drift{};
 
-constexpr MonsterTraits banshee{
-    .name = "Banshee",
-    .hit_points = {.normal = 4, .retro = 7},
-    .sounds = voices::ghost,
-    .sprite = "banshee"_sprite,
-    .habitat = Habitat::air,
-    .drops = {two_small_gems},
-    .drops_escape_walls = true,
-    .death_sprite = "banshee_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits banshee = floater("Banshee", {4, 7}, voices::ghost, "banshee"_sprite, "banshee_dead"_sprite);
 constexpr Drift banshee_drift{.animation = 0.2};
 
-constexpr MonsterTraits guul{
-    .name = "Guul",
-    .hit_points = {.normal = 8, .retro = 12},
-    .sounds = voices::ghost,
-    .sprite = "ghost"_sprite,
-    .habitat = Habitat::air,
-    .drops = {two_small_gems},
-    .drops_escape_walls = true,
-    .death_sprite = "ghost_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits guul = floater("Guul", {8, 12}, voices::ghost, "ghost"_sprite, "ghost_dead"_sprite);
 constexpr Drift guul_drift{.sway = 1.4, .feels_hidden = false};
 
-constexpr MonsterTraits crow{
-    .name = "Crow",
-    .hit_points = {.normal = 6, .retro = 10},
-    .sounds = voices::crow,
-    .sprite = "crow"_sprite,
-    .habitat = Habitat::air,
-    .drops = {two_small_gems},
-    .drops_escape_walls = true,
-    .death_sprite = "crow_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits crow = floater("Crow", {6, 10}, voices::crow, "crow"_sprite, "crow_dead"_sprite);
 constexpr Drift crow_drift{.speed = 1.6, .feels_hidden = false, .sets_off_either_way = true};
 
 }  // namespace
