@@ -11,6 +11,7 @@
 #include "monsters/flyers/floaters.h"
 #include "monsters/flyers/jellyfish.h"
 #include "monsters/flyers/sleepers.h"
+#include "runtime/host/services.h"
 
 namespace tolvane {
 namespace {
@@ -22,7 +23,8 @@ class Sky : public Scene {
   static constexpr double ground = 544;
   static constexpr double right_wall = 992;
 
-  explicit Sky(const std::string& additions = "", bool with_hero = true) {
+  explicit Sky(const std::string& additions = "", bool with_hero = true, const Edition& edition = phone_edition)
+      : Scene(edition) {
     enter(std::string("view fixed\ngrid\n0|#*\n1-15|#.*#\n16|#.") + (with_hero ? "@" : ".") + ".*#\n17|#*\n\n" +
           additions);
     state().minutes = 10;
@@ -265,10 +267,10 @@ TEST(Eyes, StandStillWithNoHeroEvenWhenHit) {
   EXPECT_EQ(eye.position().y, 300);
 }
 
-TEST(Eyes, KilledInsideAWallSendAllTheirGemsToTheHero) {
+TEST(Eyes, KilledInsideAWallSendAllTheirGemsToTheHeroAndCountForTheDesktop) {
   for (bool in_wall : {true, false}) {
     SCOPED_TRACE(in_wall ? "in a wall" : "in the air");
-    Sky sky(column_of(20, 1, 16, "Solid"));
+    Sky sky(column_of(20, 1, 16, "Solid"), true, desktop_edition);
     sky.state().upgrade[UpgradeRow::ExtraGem].level = 5;
     int extra_gems = 0;
     for (int kills = 0; kills < 12; ++kills) {
@@ -285,6 +287,7 @@ TEST(Eyes, KilledInsideAWallSendAllTheirGemsToTheHero) {
     }
     EXPECT_GT(extra_gems, 0);
     EXPECT_EQ(sky.state().enemy_killed, 12);
+    EXPECT_EQ(sky.game().services().steam.stat("kill_enemy"), 12);  // eyes alone count toward this
   }
 }
 
@@ -305,7 +308,7 @@ TEST(Jellyfish, KicksUpEveryTwoSecondsAndComesBackInFromBelow) {
 }
 
 TEST(Jellyfish, DiesWithoutASoundAndFloatsUpMirrored) {
-  Sky sky;
+  Sky sky("", true, desktop_edition);
   auto& jelly = sky.let_fly<Jellyfish>({512, 300});
   sky.run(5);
   sky.hit(jelly, from_left);
@@ -315,6 +318,7 @@ TEST(Jellyfish, DiesWithoutASoundAndFloatsUpMirrored) {
   sky.run();
   EXPECT_EQ(sky.plays_of(), 0);
   EXPECT_EQ(sky.state().enemy_killed, 1);
+  EXPECT_EQ(sky.game().services().steam.stat("kill_enemy"), 0);
   const EnemyCorpse& corpse = *sky.first<EnemyCorpse>();
   EXPECT_EQ(corpse.image_xscale, -1);
   EXPECT_EQ(corpse.draw_color, colours::red);  // its tint is not reset
