@@ -111,6 +111,33 @@ TEST(Floaters, SwayAcrossTheRoomAndOnlySomeTurnAtHiddenBlocks) {
   }
 }
 
+TEST(Flyers, APauseHoldsMostOfThemInTheAir) {
+  const struct {
+    std::string_view kind;
+    bool moves_in_a_pause;
+  } cases[] = {{"Book", false},   {"Crow", false},          {"Bat", false},     {"CaveBat", false},
+               {"BatRoam", true}, {"BeholderBasic", false}, {"Jellyfish", true}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.kind);
+    Sky sky;
+    Instance& flyer = *sky.game().spawn(ObjectKind(expected.kind), {600, 300});
+    sky.hit(flyer, from_right);  // which sets an eye chasing
+    sky.run(30);
+    sky.state().pause = true;
+    sky.run();
+    const Vec held = flyer.position();
+    sky.run(60);
+    EXPECT_EQ(length_of(flyer.position() - held) > 10, expected.moves_in_a_pause);
+  }
+  // A chasing eye stands, and hums on.
+  Sky sky;
+  const auto& eye = sky.let_fly<BeholderAdv>({600, 300});
+  sky.hit(eye, from_right);
+  sky.state().pause = true;
+  sky.run(400);
+  EXPECT_TRUE(sky.is_playing("eye_move"_sound));
+}
+
 TEST(Floaters, StopInAPauseAndThenGoOnTheWayTheyWent) {
   for (ObjectKind kind : {"Book"_kind, "Crow"_kind}) {
     Sky sky;
