@@ -1,9 +1,12 @@
 #include "frontend/kinds.h"
 
 #include "frontend/consent/consent_dialog.h"
+#include "frontend/pause/pause_menu.h"
 #include "frontend/phone/ad_test_buttons.h"
 #include "frontend/phone/mobile_controller.h"
 #include "frontend/store/gem_store.h"
+#include "frontend/title/title_menu.h"
+#include "frontend/title/title_scenery.h"
 #include "runtime/world/kinds.h"
 
 namespace tolvane {
@@ -17,6 +20,24 @@ void add_frontend_kinds(KindList& kinds) {
   kinds.add<AdTestBannerButton>();
   kinds.add<AdTestRewardButton>();
   kinds.add<AdTestRemoveBannerButton>();
+
+  kinds.add<TitleMenu>();
+  kinds.add<TitleMenuMobile>();
+  kinds.add<PauseMenu>();
+  kinds.add<PauseMenuMobile>();
+
+  kinds.add<TitleScenery>();
+  kinds.add<TitleCloudStrip>();
+  kinds.add<TitleCloudStripLarge>();
+  kinds.add<TitleName>();
+  kinds.add<TitleRunner>();
+  kinds.add<TitleRunKelm>();
+  kinds.add<TitleRunGoblin>();
+  kinds.add<JumpMarker>();
+  kinds.add<SparkleMarker>();
+  kinds.add<TwitterIcon>();
+  kinds.add<FacebookIcon>();
+  kinds.add<BtnPlay>();
 }
 
 }  // namespace tolvane

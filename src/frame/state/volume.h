@@ -14,6 +14,8 @@ class Volume {
   constexpr double gain() const { return tenths_ / static_cast<double>(full); }
   // A tenth louder; after full comes silence.
   constexpr Volume next() const { return Volume((tenths_ + 1) % (full + 1)); }
+  // A tenth softer; after silence comes full.
+  constexpr Volume previous() const { return Volume(tenths_ == 0 ? full : tenths_ - 1); }
   friend constexpr bool operator==(Volume, Volume) = default;
 
  private:
