@@ -33,8 +33,6 @@ void add_frontend_kinds(KindList& kinds) {
   kinds.add<TitleRunner>();
   kinds.add<TitleRunKelm>();
   kinds.add<TitleRunGoblin>();
-  kinds.add<JumpMarker>();
-  kinds.add<SparkleMarker>();
   kinds.add<TwitterIcon>();
   kinds.add<FacebookIcon>();
   kinds.add<BtnPlay>();

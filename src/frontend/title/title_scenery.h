@@ -6,13 +6,9 @@
 
 namespace tolvane {
 
-// A runner that touches one while it is neither rising nor falling leaps.
-class JumpMarker final : public Marker {};
-// A runner that overlaps one bursts into confetti there, every frame of the overlap.
-class SparkleMarker final : public Marker {};
-
-// The hero and the goblin race once across the title, from off the left edge along their placed line, leap at the
-// jump marker and fall out of the room.
+// The hero and the goblin race once across the title, from off the left edge along their placed line, leap at a
+// jump marker that they touch while neither rising nor falling, burst into confetti on every frame over a sparkle
+// marker, and fall out of the room.
 class TitleRunner : public Entity {
  public:
   void create() override;
