@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/fades/fades.h"
+#include "frame/hud/hud.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -39,6 +40,7 @@ TEST(PauseMenuMobile, FreezesTheLevelUnderABannerUntilContinueIsTapped) {
   EXPECT_EQ(times_logged(scene, "Ads: banner added"), 1);
   EXPECT_TRUE(scene.shows("menu_continue_on"_sprite));
   EXPECT_FALSE(hero(scene).awake());
+  EXPECT_FALSE(scene.game().single<HudBase>()->awake()) << "the touch buttons, hearts and timer are hidden";
   const int seconds = scene.state().seconds;
   const Vec hero_at = hero(scene).position();
   scene.run(150);

@@ -1,6 +1,7 @@
 #include "frontend/pause/pause_menu.h"
 
 #include "frame/fades/return_to_hub.h"
+#include "frame/hud/hud.h"
 #include "frame/run/ad_pacing.h"
 #include "runtime/draw/canvas.h"
 #include "runtime/host/services.h"
@@ -31,7 +32,12 @@ void PauseMenu::create() {
   move_to(view_corner() + anchor_offset);
   alarm[candle_timer].set(first_candle_delay);
   game().system().rumble(0, 0);
+  // The HUD is left out of the picture: the touch HUD sleeps with the level, and the large one draws itself on top.
+  HudBase* hud = world().single<HudBase>();
+  const bool hud_shown = hud && hud->visible;
+  if (hud) hud->visible = false;
   freeze_scene({"Hud"_kind, "MobileController"_kind});
+  if (hud) hud->visible = hud_shown;
   services().ads.add_banner(0);
 }
 
