@@ -110,7 +110,7 @@ void TitleMenuMobile::step() {
   if (holding()) return;
 
   if (input().pointer_pressed()) take_tap(input().pointer());
-  if (!alive()) return;
+  if (!alive() || holding()) return;  // started, or just saved
 
   move_cursor(in_options ? options_item_count : main_item_count);
   if (in_options) {
