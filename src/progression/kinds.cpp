@@ -10,6 +10,10 @@
 #include "progression/hub/hub_pointer.h"
 #include "progression/hub/level_select.h"
 #include "progression/hub/offers.h"
+#include "progression/shop/shopkeeper.h"
+#include "progression/shop/touch_counter.h"
+#include "progression/shop/wares.h"
+#include "progression/upgrades/touch_upgrade_screen.h"
 #include "runtime/world/kinds.h"
 
 namespace tolvane {
@@ -32,6 +36,28 @@ void add_progression_kinds(KindList& kinds) {
   kinds.add<GameoverShield>();
   kinds.add<SpriteShatter>();
   kinds.add<FadeInToStartGameover>();
+
+  kinds.add<ReaperShopkeeper>();
+  kinds.add<ExitShop>();
+  kinds.add<ShopWare>();
+  kinds.add<ShopItemMobile>();
+  kinds.add<ShopTripleDagger>();
+  kinds.add<ShopAxe>();
+  kinds.add<ShopChakram>();
+  kinds.add<ShopTwinAxe>();
+  kinds.add<ShopLife>();
+  kinds.add<ShopShield>();
+  kinds.add<ShopPower>();
+  kinds.add<ShopGlasses>();
+  kinds.add<ShopBoots>();
+  kinds.add<ShopBarrier>();
+  kinds.add<ShopClock>();
+  kinds.add<ShopDarkContract>();
+
+  kinds.add<GameoverUpgPick>();
+  kinds.add<GameoverUpgradeMobile>();
+  kinds.add<UpgText2>();
+  kinds.add<GameoverReaper>();
 }
 
 }  // namespace tolvane

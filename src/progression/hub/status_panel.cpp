@@ -47,17 +47,21 @@ void draw_gems(Canvas& canvas, int gems) {
 }  // namespace
 
 void draw_status_panel(Canvas& canvas, const GlobalState& state) {
-  canvas.draw_sprite("gui_frame"_sprite, 0, {0, 60});
   draw_coins(canvas, state.coin_collected);
+  draw_hero_status(canvas, state, {});
+}
+
+void draw_hero_status(Canvas& canvas, const GlobalState& state, Vec view_corner) {
+  canvas.draw_sprite("gui_frame"_sprite, 0, {0, 60});
   draw_row(canvas, "hud_heart"_sprite, state.max_life, {18, 88}, 28, black);
   draw_row(canvas, "hud_heart"_sprite, state.kelm_life, {18, 88}, 28);
   draw_gems(canvas, state.money);
 
-  canvas.draw_sprite("hud_mobile_weapon"_sprite, static_cast<int>(state.language), {4, 198});
-  canvas.draw_sprite(weapon_icon(state.current_weapon), 0, {50, 240});
-  draw_row(canvas, "hud_power2"_sprite, state.current_power - 1, {22, 276}, 32);
+  canvas.draw_sprite("hud_mobile_weapon"_sprite, static_cast<int>(state.language), view_corner + Vec{4, 198});
+  canvas.draw_sprite(weapon_icon(state.current_weapon), 0, view_corner + Vec{50, 240});
+  draw_row(canvas, "hud_power2"_sprite, state.current_power - 1, view_corner + Vec{22, 276}, 32);
   for (const ItemSlot& slot : item_slots) {
-    canvas.draw_sprite(slot.sprite, 0, slot.at, {.colour = state.*slot.held ? white : black});
+    canvas.draw_sprite(slot.sprite, 0, view_corner + slot.at, {.colour = state.*slot.held ? white : black});
   }
 }
 
