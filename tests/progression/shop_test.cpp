@@ -189,6 +189,24 @@ TEST(Shop, TappingAnotherWareOffersThatOneInstead) {
   EXPECT_EQ(shop.count<ReaperTalk>(), 1);  // a sale lets him finish
 }
 
+TEST(Shop, TheReaperMindsTheShopAndKelmKeepsHisWeapon) {
+  Scene shop(RoomId::shop3);
+  const ReaperShopkeeper& reaper = *shop.first<ReaperShopkeeper>();
+  double highest = reaper.y, lowest = reaper.y;
+  for (int frame = 0; frame < 200; ++frame, shop.run()) {
+    highest = std::min(highest, reaper.y);
+    lowest = std::max(lowest, reaper.y);
+  }
+  EXPECT_NEAR(highest, reaper.start.y - 12, 0.5);  // he bobs, and drifts nowhere
+  EXPECT_NEAR(lowest, reaper.start.y + 8, 0.5);
+
+  shop.press(KeyCode::a);
+  shop.run(5);
+  EXPECT_EQ(shop.count("Attack"_kind), 0);
+  EXPECT_TRUE(shop.shows("gui_frame"_sprite));
+  EXPECT_FALSE(shop.shows("timer"_sprite));  // his panel stands in for the level's
+}
+
 TEST(Shop, TheExitSavesAndGoesBackToTheHubOnce) {
   Shop shop;
   shop.state().money = 300;
