@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/effects/dust.h"
 #include "frame/fonts.h"
 #include "frame/speech/speech_boxes.h"
 #include "progression/lettering.h"
@@ -14,6 +15,11 @@ using namespace colours;
 
 constexpr int most_power = 3;
 constexpr double price_above_ware = 10;  // pixels between the price and the top of the ware
+// What is on offer catches the light now and then; what is sold is dull.
+constexpr int first_glint_within = 60;  // frames, so that the shelves do not all glint at once
+constexpr int glint_period = 100;
+constexpr double item_height = 20;  // of a ware's picture, above its cushion
+
 constexpr CornerColours affordable_price{orange, yellow, orange, yellow};
 constexpr CornerColours dear_price{red, Colour{128, 0, 128}, red, red};
 
@@ -180,6 +186,14 @@ void ShopWare::create() {
   item_name = item_desc;
   if (state().rogue) price = traits().hardcore_price + hardcore_surcharge;
   if (const ObjectKind counter = game().edition().shop_counter; !world().exists(counter)) world().spawn(counter);
+  alarm[glint_timer].set(random().whole(1, first_glint_within));
+}
+
+void ShopWare::alarm_5() {
+  alarm[glint_timer].set(glint_period);
+  if (inactive) return;
+  const Box item{box().left, box().top, box().right, box().top + item_height};
+  spawn<Sparkle>(random().point_in(item)).depth = depth - 1;
 }
 
 void ShopWare::draw(Canvas& canvas) const {

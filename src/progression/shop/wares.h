@@ -69,12 +69,15 @@ class ShopWare : public Entity {
 
   Vec footing() const override { return standing(traits().sprite); }
   void create() override;
+  void alarm_5() override;
   void draw(Canvas& canvas) const override;
 
  protected:
   explicit ShopWare(const WareTraits& traits) : traits_(&traits) {}
 
  private:
+  static constexpr int glint_timer = 5;  // clear of the alarms that a counter may want
+
   const WareTraits* traits_;  // static data
 };
 
