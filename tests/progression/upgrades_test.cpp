@@ -106,12 +106,18 @@ TEST(UpgradeScreen, APourOnceStartedRunsOnAndIgnoresTaps) {
 
 TEST(UpgradeScreen, ATapOnACellHoldsTheButtonBackForAMoment) {
   UpgradeRoom room(5000);
+  const InstanceId typing = room.first<UpgText2>()->id();
+  room.choose(UpgradeRow::MaximumLife);
+  EXPECT_EQ(room.first<UpgText2>()->id(), typing);  // the chosen cell again: its words type on
+
   room.choose(UpgradeRow::MagicGlasses);
   room.controls.touches[0] = {true, buy_button};
   room.run(18);
   EXPECT_FALSE(room.screen().animate_buy);
   room.run(3);
   EXPECT_TRUE(room.screen().animate_buy);
+  EXPECT_NE(room.first<UpgText2>()->id(), typing);
+  EXPECT_EQ(room.first<UpgText2>()->message, "Start the Game with Magic glasses equipped");
 }
 
 TEST(UpgradeScreen, LockedAndMaxedRowsSellNothing) {
