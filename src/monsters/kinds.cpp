@@ -12,6 +12,12 @@
 #include "monsters/hoppers/jumper.h"
 #include "monsters/hoppers/plain_hoppers.h"
 #include "monsters/hoppers/spores.h"
+#include "monsters/minibosses/minibosses.h"
+#include "monsters/shooters/mech_flyers.h"
+#include "monsters/shooters/miniboss_slime.h"
+#include "monsters/shooters/shots.h"
+#include "monsters/shooters/still_shooters.h"
+#include "monsters/shooters/turrets.h"
 #include "monsters/skeletons/skeletons.h"
 #include "monsters/walkers/crabs.h"
 #include "monsters/walkers/jack.h"
@@ -78,6 +84,28 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<Jellyfish>();
   kinds.add<BookIdle>();
   kinds.add<GhostIdle>();
+  kinds.add<MechTurret>();
+  kinds.add<MechTurret2>();
+  kinds.add<CaveMech>();
+  kinds.add<CaveMech2>();
+  kinds.add<Mechfly>();
+  kinds.add<Mechfly2>();
+  kinds.add<EvilBall>();
+  kinds.add<CrystalBird>();
+  kinds.add<Cauldron>();
+  kinds.add<MinibossSlime>();
+  kinds.add<ParMechshot>();
+  kinds.add<MechShot>();
+  kinds.add<MechShot2>();
+  kinds.add<CaveMechShot>();
+  kinds.add<EvilBallFire>();
+  kinds.add<BirdShot>();
+
+  kinds.add<Bloodghost>();
+  kinds.add<SpawnBloodghost>();
+  kinds.add<ShadowBat>();
+  kinds.add<MinibossSpawner>();
+  kinds.add<ShadowWorm>();
 }
 
 }  // namespace tolvane

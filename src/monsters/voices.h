@@ -16,5 +16,6 @@ inline constexpr FoeSounds ghost{"ghost_hit"_sound, "ghost_death"_sound};
 inline constexpr FoeSounds crow{"crow_hit"_sound, "crow_death"_sound};
 inline constexpr FoeSounds bat{"bat_hit"_sound, "bat_death"_sound};
 inline constexpr FoeSounds eye{"eye_hit"_sound, "eye_death"_sound};
+inline constexpr FoeSounds mech{"mech_hit"_sound, "mech_death"_sound};
 
 }  // namespace tolvane::voices

@@ -70,6 +70,21 @@ const Monster roster[] = {
     {"BeholderBasic", "Beholder", {12, 18}, "1 1", tossed},
     {"BeholderAdv", "Watcher", {20, 32}, "23 23", tossed},
     {"Jellyfish", "Jolyon", {5, 8}, "2 2", float_up},
+
+    {"MechTurret", "Mech SX-01", {10, 14}, "1 1 3"},
+    {"MechTurret2", "Mech SX-8", {16, 22}, "1 1 2 3"},
+    {"CaveMech", "Mech SC-04", {12, 20}, "1 1 3"},
+    {"CaveMech2", "Mech SC-12", {18, 26}, "1 1 3"},
+    {"Mechfly", "Mech RK-251", {14, 22}, "1 1 4 3"},
+    {"Mechfly2", "Mech RK-255", {22, 35}, "2 2 4 3"},
+    {"EvilBall", "Flamy", {12, 18}, "2 2 4 3"},
+    {"CrystalBird", "Gem Bird", {12, 18}, "2 30"},
+    {"Cauldron", "Cauldron", {5, 9}, "123 123 123 123", stay, "dead_piece2"_sprite},
+    {"MinibossSlime", "Stinky", {10, 16}, "123 123 123 123", stay, "dead_piece2"_sprite},
+
+    {"Bloodghost", "Blood Ghost", {30, 50}, "42 42", tossed, {}, 100},
+    {"ShadowBat", "One Eye", {20, 40}, "3 20", tossed, {}, 150},
+    {"ShadowWorm", "Shadow Reptile", {40, 60}, "2 2 3", stay, {}, 250},
 };
 
 // A haul is its gems' numbers in order, as in "113".

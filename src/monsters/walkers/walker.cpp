@@ -29,12 +29,16 @@ void Walker::walk(double speed) {
   hspd = speed;
 }
 
+void Walker::rest() {
+  resting_ = true;
+  hspd = 0;
+}
+
 void Walker::rest_or_walk_on() {
   if (sign(hspd) == 0) {
     walk(random().pick({face_left, face_right}) * gait_->speed_after_rest);
   } else {
-    resting_ = true;
-    hspd = 0;
+    rest();
   }
   set_alarm(rest_timer, rest_or_walk);
 }

@@ -32,6 +32,7 @@ class Walker : public GroundMonster {
 
   // Ends a rest.
   void walk(double speed);
+  void rest();
   void rest_or_walk_on();
   void start_at_any_frame();
 

@@ -33,7 +33,7 @@ constexpr CrawlTraits sand_crawl{.first_facing = Target::face_right, .charge_spe
 
 constexpr MonsterTraits crittes =
     worm("Crittes", {.normal = 20, .retro = 36}, "cemetery_worm"_sprite, "cemetery_worm_dead"_sprite);
-constexpr CrawlTraits crittes_crawl{.charge_speed = 4, .turns_at_walls = true};
+constexpr CrawlTraits crittes_crawl{.charge_speed = 4, .walls = WallSense::after_pace};
 
 }  // namespace
 
@@ -51,6 +51,7 @@ bool Crawler::set_up(std::string_view field, std::string_view value) {
 }
 
 void Crawler::step() {
+  if (crawl_->walls == WallSense::before_pace) turn_at_wall();
   facing = sign(hspeed);
   image_speed = hspeed / crawl_->stride;
 
@@ -62,10 +63,13 @@ void Crawler::step() {
     play_unless_playing("worm_speedup"_sound);
   }
 
-  if (crawl_->turns_at_walls && meets<Solid>({hspeed, 0})) {
-    move_until(kind_of<Solid>, {hspeed, 0});
-    hspeed = -hspeed;
-  }
+  if (crawl_->walls == WallSense::after_pace) turn_at_wall();
+}
+
+void Crawler::turn_at_wall() {
+  if (!meets<Solid>({hspeed, 0})) return;
+  move_until(kind_of<Solid>, {hspeed, 0});
+  hspeed = -hspeed;
 }
 
 void Crawler::collisions() { touch(&Crawler::collision_EnemyBlocker); }

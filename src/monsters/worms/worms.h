@@ -5,12 +5,15 @@
 
 namespace tolvane {
 
+// Whether a worm feels for walls, and whether before it picks its speed or after.
+enum class WallSense { none, after_pace, before_pace };
+
 // How a worm crawls. Speeds are px per frame.
 struct CrawlTraits {
   int first_facing = Target::face_left;
   double crawl_speed = 1;
   double charge_speed = 3;
-  bool turns_at_walls = false;
+  WallSense walls = WallSense::none;
   double stride = 10;  // px crawled for each frame of its sprite
   Scuff dust;
 };
@@ -32,6 +35,7 @@ class Crawler : public Enemy {
   static constexpr int marker_latch = 0;
 
   void collision_EnemyBlocker(EnemyBlocker& marker);
+  void turn_at_wall();
 
   const CrawlTraits* crawl_;
   bool charging_ = false;
