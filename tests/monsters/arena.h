@@ -16,14 +16,24 @@ class Arena : public Scene {
   static constexpr double ledge = 768;
   static constexpr double floor = 384;
 
-  explicit Arena(const std::string& additions = "", std::uint64_t seed = 1, RoomId counts_as = RoomId::blank)
-      : Scene(phone_edition, seed) {
+  explicit Arena(const std::string& additions = "", std::uint64_t seed = 1, RoomId counts_as = RoomId::blank,
+                 const Edition& edition = phone_edition)
+      : Scene(edition, seed) {
     enter(
         "view fixed\ngrid\n0-1|#.*#\n2|#.@.*#\n3|####.*#\n4-9|#.*#\n10-11|#......#.*#\n"
         "12|#..#####################.*#\n13-16|#.*#\n17|#*\n\n" +
             additions,
         counts_as);
     state().minutes = 10;  // no knives rain on a long watch
+  }
+
+  // Platforms over the monsters' floor, from the wall to the ledge.
+  static std::string ceiling_in_row(int row) {
+    std::string cells;
+    for (int column = wall / 32; column < ledge / 32; ++column) {
+      cells += "cell " + std::to_string(column) + " " + std::to_string(row) + " Platform\n";
+    }
+    return cells;
   }
 
   // As a room would, in that column on top of the floor.

@@ -11,14 +11,6 @@
 namespace tolvane {
 namespace {
 
-std::string ceiling_in_row(int row) {
-  std::string cells;
-  for (int column = 8; column < 24; ++column) {
-    cells += "cell " + std::to_string(column) + " " + std::to_string(row) + " Platform\n";
-  }
-  return cells;
-}
-
 int frames_to_next_hop(Arena& arena, const Hopper& hopper) {
   const int frames_rising = arena.run_until([&] { return hopper.vspd >= 0; });
   return frames_rising + arena.run_until([&] { return hopper.vspd < 0; });
@@ -65,7 +57,7 @@ TEST(Hoppers, MakeOneHopOfAllThatFellDueInAPause) {
 
 TEST(CandleGirls, ThrowOnceAHopEvenWhenACeilingCutsItShort) {
   for (const auto& [kind, flames] : {std::pair{"CandleGirl"_kind, 2}, {"CandleGirlAdv"_kind, 4}}) {
-    for (const std::string& ceiling : {std::string(), ceiling_in_row(9)}) {
+    for (const std::string& ceiling : {std::string(), Arena::ceiling_in_row(9)}) {
       Arena arena(ceiling);
       const auto& girl = static_cast<Hopper&>(arena.place(kind, 12));
       const auto flames_alight = [&] { return arena.count<Hazard>(); };
@@ -80,7 +72,7 @@ TEST(CandleGirls, ThrowOnceAHopEvenWhenACeilingCutsItShort) {
 }
 
 TEST(Flames, RiseThroughWallsAndBurstOnTheWayDown) {
-  Arena arena(ceiling_in_row(9));
+  Arena arena(Arena::ceiling_in_row(9));
   const InstanceId flame = arena.spawn<CandleGirlFire>({500, 330}).id();
   Vec last_seen, highest{0, 330};
   arena.run_until([&] {
@@ -109,7 +101,7 @@ TEST(Spores, BounceOffFloorsAndCeilings) {
     const double head = spore.box().top;
     EXPECT_EQ(head - arena.roam(spore, 100).top, height);
   }
-  Arena arena(ceiling_in_row(9));
+  Arena arena(Arena::ceiling_in_row(9));
   const auto& spore = arena.place<MushGreen>();
   arena.run_until([&] { return spore.vspd > 0; });
   EXPECT_GE(spore.vspd, 4);
