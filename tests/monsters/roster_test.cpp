@@ -23,6 +23,7 @@ struct Monster {
   SpriteId gibs;
   int bonus_score = 0;
   bool counts_as_kill = true;
+  bool pale_corpse = false;  // even when a dagger killed it
 };
 
 const Monster roster[] = {
@@ -78,12 +79,12 @@ const Monster roster[] = {
     {"Mechfly", "Mech RK-251", {14, 22}, "1 1 4 3"},
     {"Mechfly2", "Mech RK-255", {22, 35}, "2 2 4 3"},
     {"EvilBall", "Flamy", {12, 18}, "2 2 4 3"},
-    {"CrystalBird", "Gem Bird", {12, 18}, "2 30"},
+    {"CrystalBird", "Gem Bird", {12, 18}, "2 30", stay, {}, 0, true, true},
     {"Cauldron", "Cauldron", {5, 9}, "123 123 123 123", stay, "dead_piece2"_sprite},
     {"MinibossSlime", "Stinky", {10, 16}, "123 123 123 123", stay, "dead_piece2"_sprite},
 
-    {"Bloodghost", "Blood Ghost", {30, 50}, "42 42", tossed, {}, 100},
-    {"ShadowBat", "One Eye", {20, 40}, "3 20", tossed, {}, 150},
+    {"Bloodghost", "Blood Ghost", {30, 50}, "42 42", tossed, {}, 100, true, true},
+    {"ShadowBat", "One Eye", {20, 40}, "3 20", tossed, {}, 150, true, true},
     {"ShadowWorm", "Shadow Reptile", {40, 60}, "2 2 3", stay, {}, 250},
 };
 
@@ -148,6 +149,7 @@ TEST_P(EveryMonster, FallsToAsManyDaggersAsItHasHitPoints) {
 
     ASSERT_EQ(arena.count<EnemyCorpse>(), 1);
     EXPECT_EQ(motion_of(*arena.first<EnemyCorpse>()), expected.corpse);
+    EXPECT_EQ(arena.first<EnemyCorpse>()->draw_color, expected.pale_corpse ? colours::white : colours::red);
     const int gibs = arena.count<EnemyDeadPiece>();
     EXPECT_TRUE(expected.gibs ? gibs >= 8 && gibs <= 12 && arena.shows(expected.gibs) : gibs == 0) << gibs;
     arena.run_until([&] { return arena.count<EnemyCorpse>() + arena.count<EnemyDeadPiece>() == 0; }, 120);

@@ -134,6 +134,14 @@ TEST(Shots, GlowUnlessTheyAreEggsAndVanishOutsideTheRoomWhereOnlyEggsBurst) {
   }
 }
 
+TEST(Shots, FlyOnFarOutsideTheView) {
+  Arena arena;
+  arena.enter("size 96 18\ngrid\n0-14|#.*#\n15|#.@.*#\n16-17|#*\n");
+  const Instance& shot = launch<MechShot>(arena.game(), {2500, 300}, {-6, 0});
+  arena.run(10);
+  EXPECT_EQ(shot.x, 2500 - 60);
+}
+
 TEST(MechFlyers, TurnAtTheFirstMarkerAndGlideThroughWallsAndTheNext) {
   const struct {
     ObjectKind kind;
