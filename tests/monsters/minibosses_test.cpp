@@ -98,12 +98,17 @@ TEST(ShadowBat, BeatsItsWingsTowardTheHeroWheneverTheAirHasSlowedIt) {
   EXPECT_NEAR(bat.hspeed, -4, 0.03);
 }
 
-TEST(ShadowBat, StaysInsideTheRoom) {
+TEST(ShadowBat, StaysInsideTheRoomEvenIfPutDownAtItsEdge) {
   Arena arena;
   arena.enter("view fixed\ngrid\n0-17|.*\n");
   const Box range = arena.roam(arena.place("ShadowBat"_kind, 16), 3000);
   EXPECT_GE(range.left, 0);
   EXPECT_LE(range.right, 1024 + 16);
+
+  ShadowBat& stray = arena.spawn<ShadowBat>({10, 200});
+  stray.hspeed = -4;
+  arena.run(30);
+  EXPECT_GT(stray.x, 32);
 }
 
 TEST(MinibossSpawner, BringsAShadowBatOutsideHardcore) {

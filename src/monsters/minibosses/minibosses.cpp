@@ -144,8 +144,10 @@ void ShadowBat::step() {
     vspeed = 0;
     facing = -facing;
   }
+  // Only one still heading out is turned at the room's sides, so that one put down outside the margins flies in.
   const double room_right = world().room_size().x - sprite_size().x / 2;
-  if (meets<Solid>({hspeed, 0}) || x < room_margin || x > room_right) hspeed = -hspeed;
+  const bool heading_out = (x < room_margin && below(hspeed, 0)) || (x > room_right && above(hspeed, 0));
+  if (heading_out || meets<Solid>({hspeed, 0})) hspeed = -hspeed;
 }
 
 void ShadowBat::beat_wings() {
