@@ -17,11 +17,12 @@
 namespace tolvane {
 namespace {
 
-// A shelf of floor with one monster of each sort on it, at every fourth cell, between walls.
+// A shelf of floor with one monster of each sort on it, at every third cell, between walls.
 constexpr ObjectKind crowd[] = {
-    "SlimeBasic"_kind, "SlimeBasic2"_kind, "SlimeAdv"_kind, "Scorpion"_kind,    "Crab"_kind,
-    "Mummy"_kind,      "Skeleton"_kind,    "Worm"_kind,     "SlimeJumper"_kind, "CandleGirl"_kind,
-    "MushGreen"_kind,  "Jumper"_kind,      "Wraith"_kind,   "TableGreen"_kind,
+    "SlimeBasic"_kind,  "SlimeBasic2"_kind, "SlimeAdv"_kind,      "Scorpion"_kind,    "Crab"_kind,
+    "Mummy"_kind,       "Skeleton"_kind,    "Worm"_kind,          "SlimeJumper"_kind, "CandleGirl"_kind,
+    "MushGreen"_kind,   "Jumper"_kind,      "Wraith"_kind,        "TableGreen"_kind,  "MechTurret"_kind,
+    "CrystalBird"_kind, "Cauldron"_kind,    "MinibossSlime"_kind,
 };
 constexpr int shelf_rows = 6;
 constexpr int columns = 64;
@@ -59,7 +60,7 @@ void frame_with_monsters(benchmark::State& state) {
     for (ObjectKind kind : crowd) {
       Instance& monster = *game.spawn(kind, {32.0 * column, floor - 32});
       monster.move_to(monster.start = monster.position() + monster.footing());
-      column += 4;
+      column += 3;
     }
   }
   for (int frame = 0; frame < 60; ++frame) game.advance({});
