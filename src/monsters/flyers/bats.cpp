@@ -13,35 +13,19 @@ namespace {
 
 using enum GemKind;
 
-// A bat's gems fall where it dies, and it sends none of them out of a wall.
-constexpr MonsterTraits bat(std::string_view name, HitPoints hit_points, SpriteId sprite, SpriteId death_sprite,
-                            GemKind sure_gem = gem1) {
-  return {
-      .name = name,
-      .hit_points = hit_points,
-      .sounds = voices::bat,
-      .sprite = sprite,
-      .habitat = Habitat::air,
-      .drops = {Drop{1, {sure_gem}, 0}, Drop{1, {gem2, none, none}, 0}},
-      .death_sprite = death_sprite,
-      .corpse = CorpseMotion::tossed,
-      .pale_corpse = true,
-  };
-}
-
-constexpr MonsterTraits patrol_bat = bat("Bat", {2, 5}, "bat"_sprite, "bat_dead"_sprite);
+constexpr MonsterTraits patrol_bat = bat_traits("Bat", {2, 5}, "bat"_sprite, "bat_dead"_sprite);
 constexpr double patrol_top_speed = 0.7;  // px per frame; one more step takes it to 0.71
 constexpr double patrol_gather = 0.01;
 
-constexpr MonsterTraits roaming_bat = bat("Bat", {4, 6}, "bat_roam"_sprite, "bat_roam_dead"_sprite);
+constexpr MonsterTraits roaming_bat = bat_traits("Bat", {4, 6}, "bat_roam"_sprite, "bat_roam_dead"_sprite);
 constexpr Vec roam_speed{2, 1};
 constexpr int roam_trail_chance = 2;  // in 15 frames
 constexpr double roam_trail_scale = 0.5;
 
-constexpr MonsterTraits cave_bat = bat("Cave Bat", {8, 12}, "cave_bat"_sprite, "cave_bat_dead"_sprite);
+constexpr MonsterTraits cave_bat = bat_traits("Cave Bat", {8, 12}, "cave_bat"_sprite, "cave_bat_dead"_sprite);
 constexpr Wingbeat cave_bat_wings{};
 
-constexpr MonsterTraits evil_bat = bat("Cave Bat", {8, 12}, "evil_bat"_sprite, "evil_bat_dead"_sprite, gem3);
+constexpr MonsterTraits evil_bat = bat_traits("Cave Bat", {8, 12}, "evil_bat"_sprite, "evil_bat_dead"_sprite, gem3);
 constexpr Wingbeat evil_bat_wings{.flap_speed = 4, .friction = 0.02, .flaps_below = 0.5};
 
 constexpr double drift_top_speed = 2;
@@ -126,14 +110,16 @@ void Flapper::step() {
     vspeed = 0;
     facing = -facing;
   }
-  if (blocked({hspeed, 0}) || x < flight_side_margin || x > world().room_size().x - sprite_size().x / 2) {
-    hspeed = -hspeed;
-  }
+  // Only one still heading out is turned at the room's sides, so that one put down in the margins flies in.
+  const bool heading_out = (x < flight_side_margin && below(hspeed, 0)) ||
+                           (x > world().room_size().x - sprite_size().x / 2 && above(hspeed, 0));
+  if (heading_out || blocked({hspeed, 0})) hspeed = -hspeed;
 }
 
 void Flapper::flap() {
+  if (wings_->hunts) image_xscale = hero() ? (hero()->x > x ? 1 : -1) : random().pick({-1, 1});
   hspeed = image_xscale * wings_->flap_speed;
-  play("bat_wings"_sound);
+  if (!wings_->hunts || hero()) play("bat_wings"_sound);
   const Vec under{x, box().bottom};
   for (int puffs = 0; puffs < flap_puffs; ++puffs) passing_puff(world(), under + random().point_in(flap_puff_area));
 }

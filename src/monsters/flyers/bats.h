@@ -1,8 +1,25 @@
 #pragma once
 
 #include "monsters/flyers/flyer.h"
+#include "monsters/voices.h"
 
 namespace tolvane {
+
+// What every bat has. Its gems fall where it dies, and it sends none of them out of a wall.
+constexpr MonsterTraits bat_traits(std::string_view name, HitPoints hit_points, SpriteId sprite, SpriteId death_sprite,
+                                   GemKind sure_gem = GemKind::gem1) {
+  return {
+      .name = name,
+      .hit_points = hit_points,
+      .sounds = voices::bat,
+      .sprite = sprite,
+      .habitat = Habitat::air,
+      .drops = {Drop{1, {sure_gem}, 0}, Drop{1, {GemKind::gem2, GemKind::none, GemKind::none}, 0}},
+      .death_sprite = death_sprite,
+      .corpse = CorpseMotion::tossed,
+      .pale_corpse = true,
+  };
+}
 
 // Flies up and down between walls and markers, gathering speed after each turn. `facing` is up or down.
 class Bat final : public Flyer {
@@ -36,6 +53,7 @@ struct Wingbeat {
   double flap_speed = 2;
   double friction = 0.01;
   double flaps_below = 0.01;  // it flaps once its speed across has fallen this low
+  bool hunts = false;         // each beat throws it toward the hero's side, and it beats in silence without him
 };
 
 // Beats its wings for a burst of speed across, and glides until the air has slowed it, drifting up or down between

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/solid.h"
 #include "hero/containers/chests.h"
 #include "monsters/voices.h"
 #include "runtime/draw/canvas.h"
@@ -44,27 +43,11 @@ constexpr double ghost_animation = 0.2;
 constexpr double ghost_speed = 0.8;  // px per frame
 constexpr double ghost_alpha = 0.7;
 
-constexpr MonsterTraits one_eye{
-    .name = "One Eye",
-    .hit_points = {20, 40},
-    .sounds = voices::bat,
-    .sprite = "shadow_bat"_sprite,
-    .habitat = Habitat::air,
-    .drops = {Drop{1, {gem3}, 0}, Drop{1, {gem2, none, none}, 0}},
-    .death_sprite = "shadow_bat_dead"_sprite,
-    .corpse = CorpseMotion::tossed,
-    .pale_corpse = true,
-};
+constexpr MonsterTraits one_eye =
+    bat_traits("One Eye", {20, 40}, "shadow_bat"_sprite, "shadow_bat_dead"_sprite, GemKind::gem3);
 constexpr GuardReward one_eye_reward{150, std::nullopt};
+constexpr Wingbeat one_eye_wings{.flap_speed = 4, .friction = 0.02, .flaps_below = 0.5, .hunts = true};
 constexpr double bat_animation = 0.1;
-constexpr double wing_beat_speed = 4;  // px per frame
-constexpr double air_drag = 0.02;
-constexpr double gliding_speed = 0.5;  // below it, the next beat comes
-constexpr double drift = 0.01;         // px per frame, a frame
-constexpr double fastest_drift = 2;
-constexpr double room_margin = 32;
-constexpr Scuff wing_wind{.puffs = 8, .behind = 0, .spread = 12};
-constexpr double bat_tilt = 1;  // degrees
 
 constexpr MonsterTraits shadow_reptile{
     .name = "Shadow Reptile",
@@ -118,49 +101,11 @@ void Bloodghost::destroy() {
   Enemy::destroy();
 }
 
-ShadowBat::ShadowBat() : Enemy(one_eye) {}
+ShadowBat::ShadowBat() : Flapper(one_eye, one_eye_wings) {}
 
 void ShadowBat::create() {
-  Enemy::create();
-  facing = random().pick({face_left, face_right});
-  hspeed = random().pick({-wing_beat_speed, wing_beat_speed});
-  friction = air_drag;
+  Flapper::create();
   image_speed = bat_animation;
-}
-
-void ShadowBat::step() {
-  if (paused()) {
-    // Still in the air when the pause ends, so the first frame after it is a beat of the wings.
-    set_velocity({});
-    return;
-  }
-  if (at_most(std::abs(vspeed), fastest_drift)) vspeed += facing * drift;
-  if (below(std::abs(hspeed), gliding_speed)) beat_wings();
-
-  image_xscale = above(hspeed, 0) ? 1 : -1;
-  facing = above(vspeed, 0) ? face_right : face_left;
-
-  if (meets<Solid>({0, vspeed})) {
-    vspeed = 0;
-    facing = -facing;
-  }
-  // Only one still heading out is turned at the room's sides, so that one put down outside the margins flies in.
-  const double room_right = world().room_size().x - sprite_size().x / 2;
-  const bool heading_out = (x < room_margin && below(hspeed, 0)) || (x > room_right && above(hspeed, 0));
-  if (heading_out || meets<Solid>({hspeed, 0})) hspeed = -hspeed;
-}
-
-void ShadowBat::beat_wings() {
-  const int side = hero() ? (hero()->x > x ? face_right : face_left) : random().pick({face_left, face_right});
-  hspeed = side * wing_beat_speed;
-  if (hero()) play("bat_wings"_sound);
-  kick_up_dust(wing_wind);
-}
-
-void ShadowBat::draw(Canvas& canvas) const {
-  SpriteStyle style = sprite_style();
-  style.angle = bat_tilt;
-  canvas.draw_sprite(sprite, image_index, {std::floor(x), std::floor(y)}, style);
 }
 
 void ShadowBat::destroy() {

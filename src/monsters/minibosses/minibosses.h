@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monsters/flyers/bats.h"
 #include "monsters/worms/worms.h"
 
 namespace tolvane {
@@ -21,20 +22,13 @@ class Bloodghost final : public Enemy {
 // Where breaking a room's last secret gem wakes a blood ghost.
 class SpawnBloodghost final : public Entity {};
 
-// One Eye. Each beat of its wings throws it at 4 toward the hero's side, and it glides on until the air has slowed it;
-// meanwhile it drifts up or down, turning at floors and ceilings. It keeps its own flight, which is a bat's only in
-// spirit.
-class ShadowBat final : public Enemy {
+// One Eye: a cave bat that hunts. Each beat of its wings throws it toward the hero's side.
+class ShadowBat final : public Flapper {
  public:
   ShadowBat();
 
   void create() override;
-  void step() override;
-  void draw(Canvas& canvas) const override;
   void destroy() override;
-
- private:
-  void beat_wings();
 };
 
 // Turns into a shadow bat, outside Hardcore.
