@@ -95,6 +95,24 @@ TEST(Turrets, KeepTheirAimButFireOnWhilePausedOrWithoutTheHero) {
   EXPECT_EQ(turret.facing, Enemy::face_right);
 }
 
+TEST(Shooters, FireOnThroughAPause) {
+  const struct {
+    ObjectKind kind, shot;
+    int first_shot_by;
+  } cases[] = {{"MechTurret"_kind, "MechShot"_kind, 241},
+               {"Mechfly"_kind, "MechShot"_kind, 201},
+               {"EvilBall"_kind, "EvilBallFire"_kind, 241},
+               {"CrystalBird"_kind, "BirdShot"_kind, 241},
+               {"Cauldron"_kind, "MechShot2"_kind, 21}};
+  for (const auto& expected : cases) {
+    Arena arena;
+    arena.state().pause = true;
+    const Enemy& shooter = arena.place(expected.kind);
+    SCOPED_TRACE(shooter.traits().name);
+    EXPECT_GT(frames_to_next(arena, expected.shot, expected.first_shot_by), 0);
+  }
+}
+
 TEST(Shots, FlyThroughTheHeroAndBurstOnFloors) {
   const struct {
     std::string_view kind;
