@@ -40,13 +40,18 @@ bool FadeInStage::offer_is_due() const {
 }
 
 void FadeInStage::step() {
-  const double goal = game().room_id() != RoomId::start ? card_veil : offer_is_due() ? offer_veil : 1;
+  const RoomId here = game().room_id();
+  const double goal = here == RoomId::intro ? 1 : here != RoomId::start ? card_veil : offer_is_due() ? offer_veil : 1;
   if (darken_to(goal)) remove();
 }
 
 void FadeInStage::destroy() {
   if (game().room_id() == RoomId::start) {
     leave_hub();
+  } else if (game().room_id() == RoomId::intro) {
+    // The story leads straight into the level: nothing has been played yet that a tally could count.
+    uncover_next_room(game());
+    game().enter(room_index);
   } else if (is_boss_room(game().room_id())) {
     world().spawn("WorldCompleteMobile"_kind);
   } else {
@@ -58,7 +63,14 @@ void FadeInStage::leave_hub() {
   uncover_next_room(game());
   if (offer_is_due() && !going_shop) return game().edition().offer_gem_boost(game(), room_index);
   if (!offer_is_due()) ++state().rewardvideo_count;
-  game().enter(room_index);
+  game().enter(way_into(room_index));
+}
+
+RoomId FadeInStage::way_into(RoomId room) {
+  // A newcomer is told the story first, once each time the program starts.
+  if (room != level_room(1, 1, 1) || state().coin_collected > 0 || state().intro_seen) return room;
+  state().intro_seen = true;
+  return RoomId::intro;
 }
 
 void Fadeout::create() {

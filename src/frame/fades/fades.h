@@ -33,6 +33,7 @@ class FadeInStage final : public Fade {
  private:
   bool offer_is_due() const;
   void leave_hub();
+  RoomId way_into(RoomId room);
 };
 
 // From black, uncovering the room just entered. In the begin room it first holds the saving icon for a while.

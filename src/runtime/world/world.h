@@ -66,6 +66,8 @@ class World {
 
   const Box& view() const { return own_.view; }
   void move_view(Vec corner);
+  // Keeps its corner. A bigger view shows more of the room, smaller.
+  void resize_view(Vec size) { own_.view = Box::at(own_.view.corner(), size); }
   // How much is shown of a room that scrolls, and the kind that it is centred on there.
   void set_scrolling_view_size(Vec size) { own_.scrolling_view_size = size; }
   void follow(ObjectKind kind) { own_.followed = kind; }
