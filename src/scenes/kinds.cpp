@@ -1,8 +1,8 @@
 #include "scenes/kinds.h"
 
 #include "runtime/world/kinds.h"
-#include "scenes/ending/ending.h"
 #include "scenes/demo_end/demo_end.h"
+#include "scenes/ending/ending.h"
 #include "scenes/intro/intro.h"
 #include "scenes/trailer/trailer.h"
 #include "scenes/tutorial/tutorial.h"
@@ -16,6 +16,7 @@ void add_scenes_kinds(KindList& kinds) {
   kinds.add<EndPlayertext2>();
   kinds.add<EndgameControl>();
   kinds.add<EndgameWell>();
+
   kinds.add<CameraIntro>();
   kinds.add<IntroKelm>();
   kinds.add<ZZz>();
