@@ -35,6 +35,7 @@ TEST(IntroTest, PlaysByItselfFromTheSleeperToTheFirstLevel) {
     Scene scene(RoomId::intro);
     scene.state().language = language;
     EXPECT_EQ(scene.count<ZZz>(), 1);
+    EXPECT_TRUE(scene.is_playing("bgm_intro"_sound));
     const std::vector<std::string> expected{"Dont even think about it !",
                                             " My Gold! NOOOOOOO !!",
                                             "!?",
@@ -48,6 +49,8 @@ TEST(IntroTest, PlaysByItselfFromTheSleeperToTheFirstLevel) {
                                             "Greedy Basta..."};
     EXPECT_EQ(lines_seen_until_the_level(scene), expected);
     EXPECT_EQ(scene.count("LevelComplete"_kind), 0) << "no tally for a level not played";
+    scene.run();
+    EXPECT_TRUE(scene.is_playing("bgm_world1"_sound));
   }
 }
 

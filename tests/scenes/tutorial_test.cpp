@@ -53,6 +53,13 @@ TEST_F(TutorialTest, TheGhostDoublesItsJumpWithTheButtonLit) {
   EXPECT_LT(scene->first<TutorialKelm>()->y, jumped_from - 60) << "high in the air";
 }
 
+TEST_F(TutorialTest, AGhostStillFallingAtItsCueJumpsOnceItLands) {
+  enter(RoomId::blank);
+  TutorialKelm& ghost = scene->spawn<TutorialKelm>({300, 100});  // high over the floor
+  scene->run_until([&] { return ghost.jump_count == 1; }, 200);
+  EXPECT_LT(ghost.vsp, 0);
+}
+
 TEST_F(TutorialTest, TheSpikeFallsOnTheGhostAloneAndHangsAgain) {
   enter(level_room(1, 1, 2));
   const Vec hung = scene->first<TutorialSpike>()->position();

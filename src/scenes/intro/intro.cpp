@@ -91,6 +91,9 @@ void IntroKelm::create() {
   alarm[0].set(frames_asleep);
 }
 
+// The scene has a tune of its own, in place of the world's.
+void IntroKelm::room_start() { world().audio().loop("bgm_intro"_sound); }
+
 void IntroKelm::alarm_0() { intro.start(); }
 
 void IntroKelm::alarm_1() {

@@ -22,6 +22,7 @@ class CameraIntro final : public Entity {
 class IntroKelm final : public Entity {
  public:
   void create() override;
+  void room_start() override;
   void alarm_0() override;  // the goblin comes
   void alarm_1() override;  // the chase
   void step() override;

@@ -116,7 +116,11 @@ void TutorialKelm::create() {
 
 void TutorialKelm::alarm_0() {
   if (tut_state != TutorialLesson::tut_djump) return;
-  if (jump_count == 0 && grounded) {
+  if (jump_count == 0 && !grounded) {
+    // Still in the air at its cue: it jumps once it lands, for a ghost that never jumped would walk on for ever and
+    // the board would make no other.
+    alarm[0].set(1);
+  } else if (jump_count == 0) {
     jump(1);
     alarm[0].set(frames_to_double_jump);
   } else if (jump_count == 1 && !djump) {
