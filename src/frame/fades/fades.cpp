@@ -19,6 +19,9 @@ constexpr Vec play_button_place{96, 608};
 constexpr double card_veil = 0.7;
 constexpr double offer_veil = 0.8;
 
+// The scenes that play by themselves lead straight on: nothing was played there that a tally could count.
+bool plays_by_itself(RoomId room) { return room == RoomId::intro || room == RoomId::demo_end; }
+
 }  // namespace
 
 void FadeIn::step() {
@@ -41,15 +44,14 @@ bool FadeInStage::offer_is_due() const {
 
 void FadeInStage::step() {
   const RoomId here = game().room_id();
-  const double goal = here == RoomId::intro ? 1 : here != RoomId::start ? card_veil : offer_is_due() ? offer_veil : 1;
+  const double goal = plays_by_itself(here) ? 1 : here != RoomId::start ? card_veil : offer_is_due() ? offer_veil : 1;
   if (darken_to(goal)) remove();
 }
 
 void FadeInStage::destroy() {
   if (game().room_id() == RoomId::start) {
     leave_hub();
-  } else if (game().room_id() == RoomId::intro) {
-    // The story leads straight into the level: nothing has been played yet that a tally could count.
+  } else if (plays_by_itself(game().room_id())) {
     uncover_next_room(game());
     game().enter(room_index);
   } else if (is_boss_room(game().room_id())) {
