@@ -44,6 +44,15 @@ constexpr Vec kelm_leap{-2.8, -10};
 constexpr double leap_gravity = 0.5;
 constexpr double sinking_depth = 16;  // below the well's rim, where a leaper is gone from sight
 
+// Kelm at the well: how long each thing he does lasts, in frames.
+constexpr int frames_before_he_shouts = 30;
+constexpr int frames_he_warns = 90;
+constexpr int frames_he_wails = 60;
+constexpr int frames_he_searches_aloud = 200;  // walking to the well
+constexpr int frames_he_searches = 120;        // on, in silence
+constexpr int frames_before_genie = 20;
+constexpr double search_speed = -1;
+
 constexpr Vec genie_rises_at{80, -72};
 constexpr int frames_genie_waits = 120;
 constexpr int frames_genie_lingers = 60;
@@ -216,32 +225,32 @@ void KelmIntroJump::create() {
   sprite = "rework_kelm_stand_left"_sprite;
   image_speed = 0.2;
   hspeed = 0;
-  alarm[0].set(30);
+  alarm[0].set(frames_before_he_shouts);
 }
 
 void KelmIntroJump::alarm_0() {
   text = tr("intro.think_about_it"_text);
-  alarm[1].set(90);
+  alarm[1].set(frames_he_warns);
 }
 
 void KelmIntroJump::alarm_1() {
   text = tr("intro.my_gold"_text);
-  alarm[2].set(60);
+  alarm[2].set(frames_he_wails);
 }
 
 void KelmIntroJump::alarm_2() {
-  hspeed = -1;
-  alarm[3].set(200);
+  hspeed = search_speed;
+  alarm[3].set(frames_he_searches_aloud);
 }
 
 void KelmIntroJump::alarm_3() {
   text.clear();
-  alarm[4].set(120);
+  alarm[4].set(frames_he_searches);
 }
 
 void KelmIntroJump::alarm_4() {
   hspeed = 0;
-  if (auto* well = world().first<IntroWell>()) well->alarm[0].set(20);
+  if (auto* well = world().first<IntroWell>()) well->alarm[0].set(frames_before_genie);
   text = tr("intro.what"_text);
 }
 
