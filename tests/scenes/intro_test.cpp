@@ -69,6 +69,17 @@ TEST(IntroTest, TheGoblinAndKelmBothSinkIntoTheWell) {
   scene.run_until([&] { return scene.count<FadeInStage>() == 1; }, 100);
 }
 
+TEST(IntroTest, KelmTurnsAtTheWellWhenTheGoblinPassesItEvenInHisSleep) {
+  Scene scene(RoomId::blank);
+  scene.enter("size 32 18\nview scrolls\nat 400 424 IntroWell\nat 700 448 IntroKelm\nat 330 460 IntroGoblin\n",
+              RoomId::intro);
+  scene.run();
+  EXPECT_EQ(scene.count<IntroKelm>(), 0);
+  ASSERT_EQ(scene.count<KelmIntroJump>(), 1);
+  const KelmIntroJump& kelm = *scene.first<KelmIntroJump>();
+  EXPECT_EQ(scene.run_until([&] { return !kelm.text.empty(); }, 60), 30);
+}
+
 TEST(IntroTest, IsToldOnTheFirstWayIntoTheFirstLevelOnly) {
   struct Case {
     int coins;
