@@ -1,5 +1,8 @@
 #include "monsters/kinds.h"
 
+#include "monsters/bosses/beholder_boss.h"
+#include "monsters/bosses/boss.h"
+#include "monsters/bosses/slime_boss.h"
 #include "monsters/chargers/chargers.h"
 #include "monsters/enemy.h"
 #include "monsters/flyers/bats.h"
@@ -106,6 +109,15 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<ShadowBat>();
   kinds.add<MinibossSpawner>();
   kinds.add<ShadowWorm>();
+  kinds.add<Boss>();
+  kinds.add<BossDefeat>();
+  kinds.add<SlimeBoss>();
+  kinds.add<SlimeBossDead2>();
+  kinds.add<MiniSlime>();
+  kinds.add<BeholderBoss>();
+  kinds.add<BeholderShotStart>();
+  kinds.add<BeholderShot>();
+  kinds.add<BeholderBossDead>();
 }
 
 }  // namespace tolvane

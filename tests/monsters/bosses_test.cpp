@@ -1,0 +1,253 @@
+// The four world bosses: their fights, their deaths, and the way out that a death opens.
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "frame/effects/dust.h"
+#include "frame/fades/fades.h"
+#include "frame/run/camera.h"
+#include "hero/containers/chests.h"
+#include "hero/doors/doors.h"
+#include "hero/pickups/keys.h"
+#include "hero/player/death.h"
+#include "hero/weapons/weapons.h"
+#include "monsters/bosses/beholder_boss.h"
+#include "monsters/bosses/slime_boss.h"
+#include "monsters/walkers/slimes.h"
+#include "runtime/world/kinds.h"
+#include "support/scene.h"
+
+namespace tolvane {
+namespace {
+
+// A boss's room, where nothing kills the hero unless a test says so, so that a fight can be watched for as long as
+// the test needs.
+struct BossRoom : Scene {
+  explicit BossRoom(RoomId room, bool retro = false, const Edition& edition = phone_edition) : Scene(edition) {
+    state().retro = retro;
+    enter(room);
+  }
+
+  bool hero_is_safe = true;
+
+  void run(int frames = 1) {
+    for (; frames > 0; --frames) {
+      if (Player* kelm = first<Player>(); kelm && hero_is_safe) kelm->can_die = false;
+      Scene::run();
+    }
+  }
+  template <class Condition>
+  int run_until(Condition done, int limit = 3000) {
+    for (int frames = 0; frames <= limit; ++frames, run()) {
+      if (done()) return frames;
+    }
+    ADD_FAILURE() << "still waiting after " << limit << " frames";
+    return -1;
+  }
+
+  Boss& boss() {
+    Boss* found = first<Boss>();
+    if (!found) throw std::runtime_error("there is no boss");
+    return *found;
+  }
+
+  // A thrown dagger meets it in this frame.
+  void hit(const Boss& target) {
+    spawn<KelmKnife>(target.box().centre());
+    run();
+  }
+};
+
+// The frames, counted from now, on which `happens` turns true.
+template <class Condition>
+std::vector<int> moments(BossRoom& scene, int frames, Condition happens) {
+  std::vector<int> found;
+  for (int frame = 1; frame <= frames; ++frame) {
+    const bool before = happens();
+    scene.run();
+    if (happens() && !before) found.push_back(frame);
+  }
+  return found;
+}
+
+struct Fight {
+  RoomId room;
+  ObjectKind boss;
+  HitPoints hit_points;
+  int score;
+  ObjectKind defeat;
+};
+
+const Fight fights[] = {
+    {RoomId::slimeBoss, "SlimeBoss"_kind, {40, 60}, 500, "SlimeBossDead2"_kind},
+    {RoomId::boss2, "BeholderBoss"_kind, {50, 75}, 750, "BeholderBossDead"_kind},
+};
+
+TEST(Bosses, HaveTheirHitPointsAndTakeOneAHitOrTwoFromTheHeavyWeapons) {
+  for (const Fight& fight : fights) {
+    for (bool retro : {false, true}) {
+      BossRoom scene(fight.room, retro);
+      Boss& boss = scene.boss();
+      SCOPED_TRACE(std::string(boss.kind().name) + (retro ? " in Retro" : ""));
+      EXPECT_TRUE(boss.is(fight.boss));
+      const int full = retro ? fight.hit_points.retro : fight.hit_points.normal;
+      EXPECT_EQ(boss.enemy_max_hp, full);
+      EXPECT_EQ(boss.enemy_hp, full);
+
+      scene.hit(boss);
+      EXPECT_EQ(boss.enemy_hp, full - 1);
+      EXPECT_TRUE(boss.got_hurt);
+      EXPECT_TRUE(scene.is_playing(boss.traits().sounds.hit_snd));
+      EXPECT_EQ(scene.count("ItemTaken"_kind), 0);
+      scene.run(5);
+      EXPECT_FALSE(boss.got_hurt);
+
+      for (WeaponKind heavy : {WeaponKind::chakram, WeaponKind::axe, WeaponKind::twin_axes}) {
+        scene.state().current_weapon = heavy;
+        const int before = boss.enemy_hp;
+        scene.hit(boss);
+        EXPECT_EQ(boss.enemy_hp, before - 2);
+      }
+    }
+  }
+}
+
+TEST(Bosses, DieOnceBelowZeroScoreAndLeaveADefeatThatShowsTheBigChest) {
+  for (const Fight& fight : fights) {
+    BossRoom scene(fight.room);
+    Boss& boss = scene.boss();
+    SCOPED_TRACE(boss.kind().name);
+    scene.state().score = 100;
+    scene.state().current_weapon = WeaponKind::axe;
+    boss.enemy_hp = 1;
+    scene.hit(boss);
+    ASSERT_EQ(scene.count<Boss>(), 1) << "it dies in the next begin step";
+    EXPECT_EQ(boss.enemy_hp, -1);
+    scene.run();
+    EXPECT_EQ(scene.count<Boss>(), 0);
+    EXPECT_EQ(scene.state().score, 100 + fight.score);
+    EXPECT_TRUE(scene.is_playing(boss.traits().sounds.dead_snd));
+    ASSERT_EQ(scene.count(fight.defeat), 1);
+
+    const ChestBig* chest = scene.first<ChestBig>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->show);
+    EXPECT_EQ(scene.run_until([&] { return scene.count(fight.defeat) == 0; }), 199);
+    EXPECT_TRUE(chest->show);
+    EXPECT_GT(scene.count<StartDust>(), 0);
+  }
+}
+
+TEST(Bosses, AFlawlessWinEarnsItsRewardAndAnyWinItsMilestone) {
+  for (bool flawless : {true, false}) {
+    BossRoom scene(RoomId::boss2, false, desktop_edition);
+    scene.state().didnt_die = flawless;
+    scene.boss().enemy_hp = 0;
+    scene.run();
+    EXPECT_EQ(scene.game().services().steam.is_unlocked("ach_invincible"), flawless);
+  }
+  for (bool flawless : {true, false}) {
+    BossRoom scene(RoomId::slimeBoss, false, console_edition);
+    scene.state().didnt_die = flawless;
+    scene.boss().enemy_hp = 0;
+    scene.run(2);
+    scene.relaunch();
+    EXPECT_EQ(scene.files.contents["services/trophies.ini"].find("11") != std::string::npos, flawless);
+    EXPECT_THAT(scene.files.contents["services/xbox.ini"], testing::HasSubstr("value1=25"));
+  }
+}
+
+TEST(Bosses, RollTheNextWorldsHardcoreOrderAtEveryStartOfTheFight) {
+  BossRoom scene(RoomId::slimeBoss);
+  const auto first_roll = scene.state().random_rooms;
+  for (RoomId room : first_roll) EXPECT_TRUE(room >= level_room(2, 2, 1) && room <= level_room(2, 5, 3));
+  EXPECT_TRUE(scene.state().last_level >= level_room(2, 6, 1) && scene.state().last_level <= level_room(2, 6, 3));
+
+  scene.run(200);
+  scene.system.clock += 1000;  // a later start reseeds differently
+  scene.hero_is_safe = false;
+  scene.hero().can_die = true;
+  scene.hero().x = scene.boss().x;
+  const InstanceId first_fight = scene.boss().id();
+  scene.run_until([&] { return scene.first<Boss>() && scene.first<Boss>()->id() != first_fight; });
+  EXPECT_NE(scene.state().random_rooms, first_roll);
+}
+
+// The slime king's round, in frames from the start of the room, against the frame table of its design.
+TEST(SlimeBoss, LeapsAndHopsOnItsFixedRoundWhateverHitsIt) {
+  BossRoom scene(RoomId::slimeBoss);
+  SlimeBoss& king = static_cast<SlimeBoss&>(scene.boss());
+  std::vector<int> take_offs, hop_offs, shakes;
+  for (int frame = 1; frame <= 2300; ++frame) {
+    const int shaking = scene.count<ScreenShake>();
+    if (frame % 100 == 0) scene.spawn<KelmKnife>(king.box().centre());
+    scene.run();
+    if (king.vsp < -19) (std::abs(king.hsp) > 5 ? take_offs : hop_offs).push_back(frame);
+    if (scene.count<ScreenShake>() > shaking) shakes.push_back(frame);
+  }
+  EXPECT_EQ(take_offs, (std::vector{120, 280, 440, 960, 1120, 1640, 1800}));
+  EXPECT_EQ(hop_offs, (std::vector{600, 700, 780, 860, 1280, 1380, 1460, 1540, 1960, 2060, 2140, 2220}));
+  EXPECT_EQ(shakes.size(), take_offs.size() + hop_offs.size()) << "every fall from full height shakes the screen";
+  EXPECT_EQ(king.enemy_hp, king.enemy_max_hp - 23);
+}
+
+TEST(SlimeBoss, StopsAtAWallAndCallsAGooDownAtEveryLanding) {
+  BossRoom scene(RoomId::slimeBoss);
+  SlimeBoss& king = static_cast<SlimeBoss&>(scene.boss());
+  const std::vector<int> landings = moments(scene, 400, [&] { return king.grounded(); });
+  // The first touch of the floor counts as a landing; a leap takes off and lands 79 frames later.
+  EXPECT_EQ(landings, (std::vector{1, 199, 359}));
+  EXPECT_EQ(scene.count<MobSlime>(), 3);
+  for (const MobSlime& goo : scene.game().all<MobSlime>()) EXPECT_EQ(goo.enemy_max_hp, 1);
+
+  // The first leap, to the left, ended against the wall, and the king turned as ever.
+  BossRoom again(RoomId::slimeBoss);
+  SlimeBoss& turned = static_cast<SlimeBoss&>(again.boss());
+  again.run(200);
+  EXPECT_TRUE(turned.grounded());
+  EXPECT_EQ(turned.box().left, 64);
+  EXPECT_EQ(turned.facing, Target::face_right);
+}
+
+// From the room's start to the way out: the king falls, melts, leaves his heir, and the chest gives the key.
+TEST(SlimeBoss, ItsFallOpensTheWayOut) {
+  BossRoom scene(RoomId::slimeBoss);
+  SlimeBoss& king = static_cast<SlimeBoss&>(scene.boss());
+  int throws = 0;
+  while (scene.count<SlimeBoss>() > 0 && throws < 100) {
+    scene.spawn<KelmKnife>(king.box().centre());
+    scene.run(8);
+    ++throws;
+  }
+  EXPECT_EQ(throws, 40);
+  EXPECT_EQ(scene.count<SlimeBossDead2>(), 1);
+  scene.run_until([&] { return scene.count<SlimeBossDead2>() == 0; });
+  EXPECT_EQ(scene.game().view().corner(), (Vec{0, 192}));
+  EXPECT_EQ(scene.count<MiniSlime>(), 1);
+
+  ChestBig& chest = *scene.first<ChestBig>();
+  scene.run_until([&] { return !scene.first<MiniSlime>()->grounded; });
+  scene.hero().x = chest.box().centre().x;
+  scene.run_until([&] { return chest.opened(); });
+  scene.run_until([&] { return scene.count<Key>() == 1; });
+  scene.hero().x = scene.first<Key>()->x;
+  scene.run_until([&] { return scene.state().got_key; });
+  const Door& door = *scene.first<Door>();
+  scene.hero().x = door.box().centre().x;
+  scene.run(100);
+  scene.press(KeyCode::up);
+  EXPECT_EQ(scene.count<FadeInStage>(), 1);
+}
+
+TEST(MiniSlime, HopsEveryHundredFramesAndTurnsOnlyAtWalls) {
+  BossRoom scene(RoomId::blank);
+  MiniSlime& heir = scene.spawn<MiniSlime>({900, 500});
+  const std::vector<int> hops = moments(scene, 300, [&] { return heir.y < 490; });
+  EXPECT_EQ(hops.size(), 3u);
+  EXPECT_NEAR(hops[1] - hops[0], 100, 2);
+  scene.run_until([&] { return heir.x < 900; }, 500);
+}
+
+}  // namespace
+}  // namespace tolvane
