@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <vector>
 
 #include "frame/effects/dust.h"
@@ -247,6 +248,82 @@ TEST(MiniSlime, HopsEveryHundredFramesAndTurnsOnlyAtWalls) {
   EXPECT_EQ(hops.size(), 3u);
   EXPECT_NEAR(hops[1] - hops[0], 100, 2);
   scene.run_until([&] { return heir.x < 900; }, 500);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+struct Volley {
+  std::vector<int> frames;
+  std::vector<Vec> speeds;
+};
+
+// The shots that the eye fires over so many frames, as the frames of their making and their speeds.
+Volley watch_shots(BossRoom& scene, int frames) {
+  Volley volley;
+  std::set<std::uint32_t> seen;
+  for (const BeholderShotStart& shot : scene.game().all<BeholderShotStart>()) seen.insert(shot.id().serial);
+  for (int frame = 1; frame <= frames; ++frame) {
+    scene.run();
+    for (const BeholderShotStart& shot : scene.game().all<BeholderShotStart>()) {
+      if (seen.insert(shot.id().serial).second) {
+        volley.frames.push_back(frame);
+        volley.speeds.push_back(shot.velocity());
+      }
+    }
+  }
+  return volley;
+}
+
+TEST(BeholderBoss, GoesItsRoundsThroughWallsFiringToTheSideThenDown) {
+  BossRoom scene(RoomId::boss2);
+  BeholderBoss& eye = static_cast<BeholderBoss&>(scene.boss());
+  const Vec placed = eye.position();
+  const Volley first = watch_shots(scene, 1011);
+  EXPECT_EQ(first.frames, (std::vector{150, 210, 270, 330, 390, 660, 704, 748, 792, 836, 880, 924, 968}));
+  for (int shot = 0; shot < 5; ++shot) EXPECT_EQ(first.speeds[shot], (Vec{-4, 0}));
+  for (int shot = 5; shot < 13; ++shot) EXPECT_EQ(first.speeds[shot], (Vec{0, 4}));
+
+  const Volley ninth = watch_shots(scene, 1);
+  EXPECT_EQ(ninth.frames.size(), 1u) << "the ninth falls as it stops, at frame 1012";
+  // It has entered 240 px and crossed 764, and risen 300 (within a frame's glide).
+  EXPECT_NEAR(eye.x, placed.x - 240 - 764, 2);
+  EXPECT_NEAR(eye.y, placed.y - 300, 2);
+  EXPECT_EQ(eye.facing, Target::face_right) << "it ended in the left half, so it turns to the middle";
+
+  const Volley next = watch_shots(scene, 180);
+  EXPECT_EQ(next.frames, (std::vector{180})) << "the next side shots begin at frame 1192";
+  EXPECT_EQ(next.speeds[0], (Vec{4, 0}));
+  EXPECT_NEAR(eye.y, placed.y, 2);
+}
+
+TEST(BeholderBoss, AtTheMiddleOfTheRoomCrossesToTheRight) {
+  BossRoom scene(RoomId::boss2);
+  BeholderBoss& eye = static_cast<BeholderBoss&>(scene.boss());
+  scene.run(629);
+  ASSERT_EQ(eye.vsp, -2);
+  eye.x = scene.game().room_size().x / 2;
+  scene.run();
+  EXPECT_EQ(eye.hsp, 2);
+  EXPECT_EQ(eye.facing, BeholderBoss::face_down);
+}
+
+TEST(BeholderBoss, TakesEveryShotWithItWhenItDies) {
+  BossRoom scene(RoomId::boss2);
+  scene.run(400);
+  EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 5);
+  scene.hero_is_safe = false;
+  scene.hero().can_die = true;
+  scene.boss().enemy_hp = 0;
+  scene.run();
+  EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 0);
+  scene.run(300);
+  EXPECT_EQ(scene.count<PlayerDead2>(), 0);
+  EXPECT_EQ(scene.count<BeholderBossDead>(), 0);
+  EXPECT_TRUE(scene.first<ChestBig>()->show);
 }
 
 }  // namespace
