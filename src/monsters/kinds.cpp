@@ -2,6 +2,7 @@
 
 #include "monsters/bosses/beholder_boss.h"
 #include "monsters/bosses/boss.h"
+#include "monsters/bosses/driller.h"
 #include "monsters/bosses/slime_boss.h"
 #include "monsters/chargers/chargers.h"
 #include "monsters/enemy.h"
@@ -118,6 +119,11 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<BeholderShotStart>();
   kinds.add<BeholderShot>();
   kinds.add<BeholderBossDead>();
+  kinds.add<Driller>();
+  kinds.add<DrillerDrill>();
+  kinds.add<DrillerShot>();
+  kinds.add<DrillDead>();
+  kinds.add<DrillerDead>();
 }
 
 }  // namespace tolvane

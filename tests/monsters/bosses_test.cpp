@@ -14,6 +14,7 @@
 #include "hero/player/death.h"
 #include "hero/weapons/weapons.h"
 #include "monsters/bosses/beholder_boss.h"
+#include "monsters/bosses/driller.h"
 #include "monsters/bosses/slime_boss.h"
 #include "monsters/walkers/slimes.h"
 #include "runtime/world/kinds.h"
@@ -83,6 +84,7 @@ struct Fight {
 const Fight fights[] = {
     {RoomId::slimeBoss, "SlimeBoss"_kind, {40, 60}, 500, "SlimeBossDead2"_kind},
     {RoomId::boss2, "BeholderBoss"_kind, {50, 75}, 750, "BeholderBossDead"_kind},
+    {RoomId::boss3, "Driller"_kind, {60, 80}, 1000, "DrillerDead"_kind},
 };
 
 TEST(Bosses, HaveTheirHitPointsAndTakeOneAHitOrTwoFromTheHeavyWeapons) {
@@ -324,6 +326,82 @@ TEST(BeholderBoss, TakesEveryShotWithItWhenItDies) {
   EXPECT_EQ(scene.count<PlayerDead2>(), 0);
   EXPECT_EQ(scene.count<BeholderBossDead>(), 0);
   EXPECT_TRUE(scene.first<ChestBig>()->show);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST(Driller, RisesHoversFiresThreeEmbersDivesAndComesBack) {
+  BossRoom scene(RoomId::boss3);
+  Driller& driller = static_cast<Driller&>(scene.boss());
+  const Vec placed = driller.position();
+  EXPECT_EQ(scene.count<ScreenShake>(), 1);
+  std::vector<int> shots, dives, returns;
+  double highest = placed.y;
+  for (int frame = 1; frame <= 1400; ++frame) {
+    const int embers = scene.count<DrillerShot>();
+    const Driller::State was = driller.state;
+    scene.run();
+    highest = std::min(highest, driller.y);
+    if (scene.count<DrillerShot>() > embers) shots.push_back(frame);
+    if (driller.state != was) (driller.state == Driller::State::dive ? dives : returns).push_back(frame);
+  }
+  EXPECT_NEAR(highest, placed.y - 480, 4);
+  EXPECT_EQ(shots, (std::vector{240, 300, 360, 900, 960, 1020}));
+  EXPECT_EQ(dives, (std::vector{420, 1080}));
+  EXPECT_EQ(returns, (std::vector{660, 1320}));
+}
+
+TEST(Driller, ItsDrillBoresOutThroughTheRoofAndDropsWhereKelmStood) {
+  BossRoom scene(RoomId::boss3);
+  scene.run(420);
+  DrillerDrill& drill = *scene.first<DrillerDrill>();
+  EXPECT_EQ(drill.state, DrillerDrill::State::turn);
+  scene.run_until([&] { return drill.state == DrillerDrill::State::rise; });
+  scene.run_until([&] { return drill.state == DrillerDrill::State::fall; });
+  EXPECT_LT(drill.box().bottom, 64 + 64) << "it stopped in the roof";
+  scene.hero().x = 700;
+  scene.run(5);
+  EXPECT_EQ(drill.x, 700);
+  EXPECT_EQ(drill.y, -50);
+  scene.run_until([&] { return drill.falling; });
+  EXPECT_EQ(drill.vspeed, 6);
+  scene.run_until([&] { return drill.y > 300; });
+  EXPECT_EQ(drill.x, 700);
+}
+
+TEST(Driller, WithNoHeroItsEmbersLoopInPlace) {
+  BossRoom scene(RoomId::boss3);
+  scene.run(230);
+  scene.hero().remove();
+  scene.run(60);
+  const DrillerShot& ember = *scene.first<DrillerShot>();
+  EXPECT_EQ(ember.velocity(), (Vec{0, 0}));
+  const Box loop = [&] {
+    Box range = ember.box();
+    for (int frame = 0; frame < 90; ++frame, scene.run()) {
+      range = {std::min(range.left, ember.box().left), std::min(range.top, ember.box().top),
+               std::max(range.right, ember.box().right), std::max(range.bottom, ember.box().bottom)};
+    }
+    return range;
+  }();
+  EXPECT_LT(loop.width(), 60);
+  EXPECT_LT(loop.height(), 60);
+}
+
+TEST(Driller, ItsDeathPutsOutTheEmbersAndThrowsOffTheDrill) {
+  BossRoom scene(RoomId::boss3);
+  scene.run(500);
+  EXPECT_EQ(scene.count<DrillerShot>(), 3);
+  scene.boss().enemy_hp = 0;
+  scene.run();
+  EXPECT_EQ(scene.count<DrillerShot>(), 0);
+  EXPECT_EQ(scene.count<DrillerDrill>(), 0);
+  EXPECT_EQ(scene.count<DrillDead>(), 1);
+  EXPECT_EQ(scene.count<DrillerDead>(), 1);
 }
 
 }  // namespace
