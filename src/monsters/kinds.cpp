@@ -3,6 +3,7 @@
 #include "monsters/bosses/beholder_boss.h"
 #include "monsters/bosses/boss.h"
 #include "monsters/bosses/driller.h"
+#include "monsters/bosses/reaper_boss.h"
 #include "monsters/bosses/slime_boss.h"
 #include "monsters/chargers/chargers.h"
 #include "monsters/enemy.h"
@@ -124,6 +125,12 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<DrillerShot>();
   kinds.add<DrillDead>();
   kinds.add<DrillerDead>();
+  kinds.add<ReaperAppear>();
+  kinds.add<ReaperBossAppear>();
+  kinds.add<ReaperBoss>();
+  kinds.add<ReaperFire>();
+  kinds.add<ReaperBossDead>();
+  kinds.add<ReaperBallDestroy>();
 }
 
 }  // namespace tolvane

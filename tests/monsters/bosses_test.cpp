@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "frame/effects/dust.h"
 #include "frame/fades/fades.h"
 #include "frame/run/camera.h"
+#include "frame/solid.h"
 #include "hero/containers/chests.h"
 #include "hero/doors/doors.h"
 #include "hero/pickups/keys.h"
@@ -15,6 +17,7 @@
 #include "hero/weapons/weapons.h"
 #include "monsters/bosses/beholder_boss.h"
 #include "monsters/bosses/driller.h"
+#include "monsters/bosses/reaper_boss.h"
 #include "monsters/bosses/slime_boss.h"
 #include "monsters/walkers/slimes.h"
 #include "runtime/world/kinds.h"
@@ -29,6 +32,14 @@ struct BossRoom : Scene {
   explicit BossRoom(RoomId room, bool retro = false, const Edition& edition = phone_edition) : Scene(edition) {
     state().retro = retro;
     enter(room);
+    summon_the_reaper();
+  }
+
+  // The opening scene of the last room sets it coming, as Kelm can move; here it comes at once.
+  void summon_the_reaper() {
+    if (room() != RoomId::boss4) return;
+    for (ReaperAppear& mist : game().every<ReaperAppear>()) mist.appear = true;
+    run_until([&] { return first<ReaperBoss>() != nullptr; });
   }
 
   bool hero_is_safe = true;
@@ -79,12 +90,14 @@ struct Fight {
   HitPoints hit_points;
   int score;
   ObjectKind defeat;
+  int defeat_frames = 199;
 };
 
 const Fight fights[] = {
     {RoomId::slimeBoss, "SlimeBoss"_kind, {40, 60}, 500, "SlimeBossDead2"_kind},
     {RoomId::boss2, "BeholderBoss"_kind, {50, 75}, 750, "BeholderBossDead"_kind},
     {RoomId::boss3, "Driller"_kind, {60, 80}, 1000, "DrillerDead"_kind},
+    {RoomId::boss4, "ReaperBoss"_kind, {65, 90}, 2000, "ReaperBossDead"_kind, 349},  // it crumbles, then fades
 };
 
 TEST(Bosses, HaveTheirHitPointsAndTakeOneAHitOrTwoFromTheHeavyWeapons) {
@@ -136,7 +149,7 @@ TEST(Bosses, DieOnceBelowZeroScoreAndLeaveADefeatThatShowsTheBigChest) {
     const ChestBig* chest = scene.first<ChestBig>();
     ASSERT_NE(chest, nullptr);
     EXPECT_FALSE(chest->show);
-    EXPECT_EQ(scene.run_until([&] { return scene.count(fight.defeat) == 0; }), 199);
+    EXPECT_EQ(scene.run_until([&] { return scene.count(fight.defeat) == 0; }), fight.defeat_frames);
     EXPECT_TRUE(chest->show);
     EXPECT_GT(scene.count<StartDust>(), 0);
   }
@@ -213,34 +226,43 @@ TEST(SlimeBoss, StopsAtAWallAndCallsAGooDownAtEveryLanding) {
   EXPECT_EQ(turned.facing, Target::face_right);
 }
 
-// From the room's start to the way out: the king falls, melts, leaves his heir, and the chest gives the key.
-TEST(SlimeBoss, ItsFallOpensTheWayOut) {
-  BossRoom scene(RoomId::slimeBoss);
-  SlimeBoss& king = static_cast<SlimeBoss&>(scene.boss());
-  int throws = 0;
-  while (scene.count<SlimeBoss>() > 0 && throws < 100) {
-    scene.spawn<KelmKnife>(king.box().centre());
-    scene.run(8);
-    ++throws;
+// From the room's start to the way out: the boss falls to the dagger, its remains go, the big chest comes down, and its
+// key opens the exit.
+TEST(Bosses, FallToTheDaggerAndOpenTheWayOut) {
+  for (const Fight& fight : fights) {
+    BossRoom scene(fight.room);
+    const Boss& boss = scene.boss();
+    SCOPED_TRACE(boss.kind().name);
+    int throws = 0;
+    while (scene.count<Boss>() > 0 && throws < 200) {
+      scene.spawn<KelmKnife>(boss.box().centre());
+      scene.run(8);
+      ++throws;
+    }
+    ASSERT_EQ(scene.count<Boss>(), 0);
+    scene.run_until([&] { return scene.count(fight.defeat) == 0; });
+
+    ChestBig& chest = *scene.first<ChestBig>();
+    scene.hero().x = chest.box().centre().x;
+    scene.run_until([&] { return chest.opened(); });
+    scene.run_until([&] { return scene.count<Key>() == 1; });
+    scene.hero().x = scene.first<Key>()->x;
+    scene.run_until([&] { return scene.state().got_key; });
+    scene.hero().x = scene.first<Door>()->box().centre().x;
+    scene.run(100);
+    scene.press(KeyCode::up);
+    EXPECT_EQ(scene.count<FadeInStage>(), 1);
   }
-  EXPECT_EQ(throws, 40);
-  EXPECT_EQ(scene.count<SlimeBossDead2>(), 1);
+}
+
+TEST(SlimeBoss, MeltsIntoItsHeirAndLeavesTheViewAtRest) {
+  BossRoom scene(RoomId::slimeBoss);
+  scene.boss().enemy_hp = 0;
+  scene.run_until([&] { return scene.count<SlimeBossDead2>() == 1; });
   scene.run_until([&] { return scene.count<SlimeBossDead2>() == 0; });
   EXPECT_EQ(scene.game().view().corner(), (Vec{0, 192}));
+  scene.run();
   EXPECT_EQ(scene.count<MiniSlime>(), 1);
-
-  ChestBig& chest = *scene.first<ChestBig>();
-  scene.run_until([&] { return !scene.first<MiniSlime>()->grounded; });
-  scene.hero().x = chest.box().centre().x;
-  scene.run_until([&] { return chest.opened(); });
-  scene.run_until([&] { return scene.count<Key>() == 1; });
-  scene.hero().x = scene.first<Key>()->x;
-  scene.run_until([&] { return scene.state().got_key; });
-  const Door& door = *scene.first<Door>();
-  scene.hero().x = door.box().centre().x;
-  scene.run(100);
-  scene.press(KeyCode::up);
-  EXPECT_EQ(scene.count<FadeInStage>(), 1);
 }
 
 TEST(MiniSlime, HopsEveryHundredFramesAndTurnsOnlyAtWalls) {
@@ -263,18 +285,22 @@ struct Volley {
   std::vector<Vec> speeds;
 };
 
-// The shots that the eye fires over so many frames, as the frames of their making and their speeds.
+// The shots that a boss fires over so many frames, as the frames of their making and their speeds.
+template <class Shot = BeholderShotStart>
 Volley watch_shots(BossRoom& scene, int frames) {
   Volley volley;
   std::set<std::uint32_t> seen;
-  for (const BeholderShotStart& shot : scene.game().all<BeholderShotStart>()) seen.insert(shot.id().serial);
+  for (const Shot& shot : scene.game().all<Shot>()) seen.insert(shot.id().serial);
   for (int frame = 1; frame <= frames; ++frame) {
     scene.run();
-    for (const BeholderShotStart& shot : scene.game().all<BeholderShotStart>()) {
-      if (seen.insert(shot.id().serial).second) {
-        volley.frames.push_back(frame);
-        volley.speeds.push_back(shot.velocity());
-      }
+    std::vector<const Shot*> made;
+    for (const Shot& shot : scene.game().all<Shot>()) {
+      if (seen.insert(shot.id().serial).second) made.push_back(&shot);
+    }
+    std::ranges::sort(made, {}, &Shot::x);
+    for (const Shot* shot : made) {
+      volley.frames.push_back(frame);
+      volley.speeds.push_back(shot->velocity());
     }
   }
   return volley;
@@ -402,6 +428,114 @@ TEST(Driller, ItsDeathPutsOutTheEmbersAndThrowsOffTheDrill) {
   EXPECT_EQ(scene.count<DrillerDrill>(), 0);
   EXPECT_EQ(scene.count<DrillDead>(), 1);
   EXPECT_EQ(scene.count<DrillerDead>(), 1);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST(ReaperBoss, ComesOnlyWhenCalledFadingInOverItsMist) {
+  BossRoom scene(RoomId::boss4);
+  scene.enter(RoomId::boss4);  // as the room's own set-up leaves it, waiting for the opening scene
+  scene.run(300);
+  EXPECT_EQ(scene.count<ReaperBoss>(), 0);
+  EXPECT_FALSE(scene.shows("boss_health"_sprite));
+
+  for (ReaperAppear& mist : scene.game().every<ReaperAppear>()) mist.appear = true;
+  const Vec mist = scene.first<ReaperAppear>()->position();
+  EXPECT_EQ(scene.run_until([&] { return scene.count<ReaperBossAppear>() == 1; }), 50);
+  EXPECT_EQ(scene.run_until([&] { return scene.count<ReaperBoss>() == 1; }), 51);
+  EXPECT_EQ(scene.count<ReaperAppear>(), 0);
+  EXPECT_EQ(scene.first<ReaperBoss>()->position(), (mist + Vec{2, 26}));
+  scene.run();
+  EXPECT_TRUE(scene.shows("boss_health"_sprite));
+}
+
+// Nothing for its fire to meet but the floor far below, and nothing to turn it.
+constexpr std::string_view open_yard = "view fixed\nsize 32 40\ngrid\n0-37|.*\n38-39|#*\n\nat 510 432 ReaperAppear\n";
+
+// Its round, in frames after it has come, against the frame table of its design.
+TEST(ReaperBoss, HoldsRoamsThrowingPairsThenGoesHomeForTenVolleys) {
+  BossRoom scene(RoomId::blank);
+  scene.enter(std::string(open_yard), RoomId::boss4);
+  scene.run_until([&] { return scene.count<ReaperBoss>() == 1; });
+  ReaperBoss& reaper = static_cast<ReaperBoss&>(scene.boss());
+  const Volley round = watch_shots<ReaperFire>(scene, 1400);
+  std::vector<int> pairs;
+  for (std::size_t shot = 0; shot < round.frames.size(); shot += 2) pairs.push_back(round.frames[shot]);
+  std::vector<int> expected;
+  for (int frame = 240; frame <= 780; frame += 30) expected.push_back(frame);  // the last as the roam ends
+  for (int k = 0; k < 10; ++k) expected.push_back(870 + 30 * k);
+  expected.push_back(1380);  // the next roam began at 1320
+  EXPECT_EQ(pairs, expected);
+
+  // Seen a frame after the throw, once gravity and drag have had a frame: so within 0.05 across, 0.25 up.
+  const auto thrown = [&](std::size_t shot, Vec speed) {
+    EXPECT_NEAR(round.speeds[shot].x, speed.x, 0.05) << "shot " << shot;
+    EXPECT_NEAR(round.speeds[shot].y, speed.y, 0.25) << "shot " << shot;
+  };
+  for (std::size_t pair = 0; pair < 19; ++pair) {
+    thrown(2 * pair, {-1, -6});
+    thrown(2 * pair + 1, {1, -6});
+  }
+  thrown(38, {1, -6});  // the first volley crosses
+  thrown(39, {-1, -6});
+  for (int k = 1; k < 10; ++k) {
+    thrown(38 + 2 * k, {-k / 2.0, -6 - k / 2.0});
+    thrown(39 + 2 * k, {k / 2.0, -6 - k / 2.0});
+  }
+  EXPECT_EQ(reaper.state, ReaperBoss::State::roam);
+}
+
+TEST(ReaperBoss, AtFortyPercentFiresFasterAndRestsLess) {
+  BossRoom scene(RoomId::blank);
+  scene.enter(std::string(open_yard), RoomId::boss4);
+  scene.run_until([&] { return scene.count<ReaperBoss>() == 1; });
+  ReaperBoss& reaper = static_cast<ReaperBoss&>(scene.boss());
+  reaper.enemy_hp = 26;  // 40 percent
+  const Volley round = watch_shots<ReaperFire>(scene, 1300);
+  EXPECT_EQ(round.frames[2] - round.frames[0], 20);
+  // The tenth volley at 1140, then 90 frames of rest and a new roam, whose first pair comes 60 frames in.
+  const auto tenth = std::ranges::find(round.frames, 1140);
+  ASSERT_NE(tenth, round.frames.end());
+  EXPECT_EQ(*(tenth + 2), 1140 + 90 + 60);
+}
+
+TEST(ReaperBoss, TurnsAtAMarkerOnlyWhileRoamingAndNotAgainForAWhile) {
+  BossRoom scene(RoomId::boss4);
+  ReaperBoss& reaper = static_cast<ReaperBoss&>(scene.boss());
+  scene.run(200);
+  ASSERT_EQ(reaper.state, ReaperBoss::State::roam);
+  const int heading = reaper.facing;
+  const std::vector<int> turns = moments(scene, 560, [&] { return reaper.change_facing; });
+  ASSERT_GE(turns.size(), 2u);
+  EXPECT_GE(turns[1] - turns[0], 120);
+  EXPECT_EQ(reaper.facing, turns.size() % 2 == 0 ? heading : -heading);
+
+  scene.run_until([&] { return reaper.state == ReaperBoss::State::idle; });
+  scene.run(130);
+  const int at_rest = reaper.facing;
+  scene.spawn<EnemyBlocker>(reaper.position());
+  scene.run(5);
+  EXPECT_EQ(reaper.facing, at_rest);
+}
+
+TEST(ReaperBoss, ItsDeathPutsOutItsFireAndDropsTheOrbsToBreakOnTheGround) {
+  BossRoom scene(RoomId::boss4);
+  scene.run(300);
+  ASSERT_GT(scene.count<ReaperFire>(), 0);
+  scene.boss().enemy_hp = 0;
+  scene.run();
+  EXPECT_EQ(scene.count<ReaperFire>(), 0);
+  EXPECT_GT(scene.count<Dust>(), 20);
+  EXPECT_EQ(scene.count<ReaperBallDestroy>(), 2);
+  EXPECT_EQ(scene.count<ReaperBossDead>(), 1);
+  scene.run_until([&] { return scene.count<ReaperBallDestroy>() == 0; });
+  const int crumbling = scene.run_until([&] { return scene.count<ReaperBossDead>() == 0; });
+  EXPECT_GT(crumbling, 200);
+  EXPECT_TRUE(scene.first<ChestBig>()->show);
 }
 
 }  // namespace

@@ -58,16 +58,17 @@ void BossDefeat::create() {
 }
 
 void BossDefeat::step() {
-  keep_bursting();
-  myalpha = approach(myalpha, 0, fade_step);
-  if (myalpha > 0 || !traits().settles) shake_view();
-  if (myalpha > 0) return;
+  if (!alarm[burst_timer].running()) alarm[burst_timer].set(first_burst_delay);
+  const bool gone = fade();
+  if (!gone || !traits().settles) shake_view();
+  if (!gone) return;
   if (traits().settles) world().move_view(traits().view_end);
   remove();
 }
 
-void BossDefeat::keep_bursting() {
-  if (!alarm[burst_timer].running()) alarm[burst_timer].set(first_burst_delay);
+bool BossDefeat::fade() {
+  myalpha = approach(myalpha, 0, fade_step);
+  return !above(myalpha, 0);
 }
 
 void BossDefeat::shake_view() {
@@ -76,7 +77,7 @@ void BossDefeat::shake_view() {
 }
 
 void BossDefeat::alarm_0() {
-  boss_dust_burst(world(), position() + random().point_in(traits().burst_box), traits().tints());
+  boss_dust_burst(world(), random().point_in(burst_area()), traits().tints());
   alarm[burst_timer].set(burst_period);
 }
 

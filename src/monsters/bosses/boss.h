@@ -74,12 +74,15 @@ class BossDefeat : public Entity {
   explicit BossDefeat(const DefeatTraits& traits) : traits_(&traits) {}
 
   const DefeatTraits& traits() const { return *traits_; }
-  // Until the burst timer is running; then every 2 frames.
-  void keep_bursting();
-  void shake_view();
+  // Where the next burst is centred somewhere in.
+  virtual Box burst_area() const { return traits().burst_box.moved(position()); }
+  // Whether it has faded away.
+  virtual bool fade();
 
  private:
   static constexpr int burst_timer = 0;
+
+  void shake_view();
 
   const DefeatTraits* traits_;
 };
