@@ -32,7 +32,16 @@ struct BossRoom : Scene {
   explicit BossRoom(RoomId room, bool retro = false, const Edition& edition = phone_edition) : Scene(edition) {
     state().retro = retro;
     enter(room);
+    if (first<Player>()) make_hero_mortal(false);
     summon_the_reaper();
+  }
+
+  // Untouchable for good, or from now on as ever.
+  void make_hero_mortal(bool mortal) {
+    constexpr int invulnerability_timer = 1;
+    hero().grant_invulnerability();
+    hero().alarm[invulnerability_timer].stop();
+    hero().can_die = mortal;
   }
 
   // The opening scene of the last room sets it coming, as Kelm can move; here it comes at once.
@@ -40,23 +49,6 @@ struct BossRoom : Scene {
     if (room() != RoomId::boss4) return;
     for (ReaperAppear& mist : game().every<ReaperAppear>()) mist.appear = true;
     run_until([&] { return first<ReaperBoss>() != nullptr; });
-  }
-
-  bool hero_is_safe = true;
-
-  void run(int frames = 1) {
-    for (; frames > 0; --frames) {
-      if (Player* kelm = first<Player>(); kelm && hero_is_safe) kelm->can_die = false;
-      Scene::run();
-    }
-  }
-  template <class Condition>
-  int run_until(Condition done, int limit = 3000) {
-    for (int frames = 0; frames <= limit; ++frames, run()) {
-      if (done()) return frames;
-    }
-    ADD_FAILURE() << "still waiting after " << limit << " frames";
-    return -1;
   }
 
   Boss& boss() {
@@ -182,8 +174,7 @@ TEST(Bosses, RollTheNextWorldsHardcoreOrderAtEveryStartOfTheFight) {
 
   scene.run(200);
   scene.system.clock += 1000;  // a later start reseeds differently
-  scene.hero_is_safe = false;
-  scene.hero().can_die = true;
+  scene.make_hero_mortal(true);
   scene.hero().x = scene.boss().x;
   const InstanceId first_fight = scene.boss().id();
   scene.run_until([&] { return scene.first<Boss>() && scene.first<Boss>()->id() != first_fight; });
@@ -343,8 +334,7 @@ TEST(BeholderBoss, TakesEveryShotWithItWhenItDies) {
   BossRoom scene(RoomId::boss2);
   scene.run(400);
   EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 5);
-  scene.hero_is_safe = false;
-  scene.hero().can_die = true;
+  scene.make_hero_mortal(true);
   scene.boss().enemy_hp = 0;
   scene.run();
   EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 0);
