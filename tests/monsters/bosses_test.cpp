@@ -334,6 +334,9 @@ TEST(BeholderBoss, TakesEveryShotWithItWhenItDies) {
   BossRoom scene(RoomId::boss2);
   scene.run(400);
   EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 5);
+  scene.spawn<BeholderShot>({512, -400});  // far outside the view, where traps sleep
+  scene.run();
+  EXPECT_EQ(scene.count<BeholderShot>() + scene.count<BeholderShotStart>(), 6) << "nothing culls a boss's shots";
   scene.make_hero_mortal(true);
   scene.boss().enemy_hp = 0;
   scene.run();

@@ -170,6 +170,8 @@ void Driller::clear_the_air() {
 
 DrillerDead::DrillerDead() : BossDefeat(scrapped) {}
 
+Box DrillerDead::burst_area() const { return traits().burst_box.moved(box().centre()); }
+
 void DrillerDrill::create() {
   sprite = "drill_idle"_sprite;
   image_speed = animation;

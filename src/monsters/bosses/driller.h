@@ -89,6 +89,10 @@ class DrillDead final : public Entity {
 class DrillerDead final : public BossDefeat {
  public:
   DrillerDead();
+
+ private:
+  // Its origin is at its snout; the dust comes from its whole hull.
+  Box burst_area() const override;
 };
 
 }  // namespace tolvane
