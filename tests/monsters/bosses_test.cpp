@@ -20,6 +20,7 @@
 #include "monsters/bosses/reaper_boss.h"
 #include "monsters/bosses/slime_boss.h"
 #include "monsters/walkers/slimes.h"
+#include "runtime/draw/draw_list.h"
 #include "runtime/world/kinds.h"
 #include "support/scene.h"
 
@@ -164,6 +165,32 @@ TEST(Bosses, AFlawlessWinEarnsItsRewardAndAnyWinItsMilestone) {
     EXPECT_EQ(scene.files.contents["services/trophies.ini"].find("11") != std::string::npos, flawless);
     EXPECT_THAT(scene.files.contents["services/xbox.ini"], testing::HasSubstr("value1=25"));
   }
+}
+
+TEST(Bosses, ShowATenthOfTheirHealthInEachPipOfTheBossBarAStartedTenthCounting) {
+  BossRoom scene(RoomId::boss2);
+  const auto pips = [&] {
+    const Screen screen = scene.game().draw();
+    int count = 0;
+    for (const DrawList* layer : {&screen.room, &screen.gui}) {
+      for (const DrawCommand& command : layer->commands) {
+        const auto* picture = std::get_if<SpriteCommand>(&command);
+        count += picture && picture->sprite->name == "boss_health";
+      }
+    }
+    return count;
+  };
+  for (const auto& [hit_points, shown] : {std::pair{50, 10}, {46, 10}, {45, 9}, {6, 2}, {5, 1}, {1, 1}}) {
+    scene.boss().enemy_hp = hit_points;
+    scene.run();
+    EXPECT_EQ(pips(), shown) << hit_points << " of 50";
+  }
+}
+
+TEST(Bosses, LeaveRemainsThatEndQuietlyWhereNoChestWaits) {
+  BossRoom scene(RoomId::blank);
+  scene.spawn<BeholderBossDead>({512, 300}).sprite = "beholder_boss_l"_sprite;
+  EXPECT_EQ(scene.run_until([&] { return scene.count<BeholderBossDead>() == 0; }), 200);
 }
 
 TEST(Bosses, RollTheNextWorldsHardcoreOrderAtEveryStartOfTheFight) {
