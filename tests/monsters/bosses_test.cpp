@@ -448,6 +448,8 @@ TEST(Driller, ItsDeathPutsOutTheEmbersAndThrowsOffTheDrill) {
   EXPECT_EQ(scene.count<DrillerDrill>(), 0);
   EXPECT_EQ(scene.count<DrillDead>(), 1);
   EXPECT_EQ(scene.count<DrillerDead>(), 1);
+  scene.run(120);
+  EXPECT_EQ(scene.count<DrillDead>(), 0) << "it fell out of the room";
 }
 
 }  // namespace

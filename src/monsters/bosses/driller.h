@@ -84,6 +84,7 @@ class DrillerShot final : public Hazard {
 class DrillDead final : public Entity {
  public:
   void create() override;
+  void outside_room() override { remove(); }
 };
 
 class DrillerDead final : public BossDefeat {
