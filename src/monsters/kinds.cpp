@@ -111,6 +111,7 @@ void add_monsters_kinds(KindList& kinds) {
   kinds.add<ShadowBat>();
   kinds.add<MinibossSpawner>();
   kinds.add<ShadowWorm>();
+
   kinds.add<Boss>();
   kinds.add<BossDefeat>();
   kinds.add<SlimeBoss>();
