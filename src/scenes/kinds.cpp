@@ -1,6 +1,7 @@
 #include "scenes/kinds.h"
 
 #include "runtime/world/kinds.h"
+#include "scenes/boss_opening/boss_opening.h"
 #include "scenes/demo_end/demo_end.h"
 #include "scenes/ending/ending.h"
 #include "scenes/intro/intro.h"
@@ -10,6 +11,11 @@
 namespace tolvane {
 
 void add_scenes_kinds(KindList& kinds) {
+  kinds.add<Boss4IntroKelm>();
+  kinds.add<Boss4IntroGoblin>();
+  kinds.add<Dropcoin>();
+  kinds.add<Kelmcoin>();
+
   kinds.add<EndgameFadeout>();
   kinds.add<EndgameFadein>();
   kinds.add<KelmEndgame>();

@@ -33,8 +33,9 @@ struct BossRoom : Scene {
   explicit BossRoom(RoomId room, bool retro = false, const Edition& edition = phone_edition) : Scene(edition) {
     state().retro = retro;
     enter(room);
+    if (room == RoomId::boss4) sit_through_the_opening();
     if (first<Player>()) make_hero_mortal(false);
-    summon_the_reaper();
+    if (room == RoomId::boss4) run_until([&] { return first<ReaperBoss>() != nullptr; });
   }
 
   // Untouchable for good, or from now on as ever.
@@ -45,11 +46,9 @@ struct BossRoom : Scene {
     hero().can_die = mortal;
   }
 
-  // The opening scene of the last room sets it coming, as Kelm can move; here it comes at once.
-  void summon_the_reaper() {
-    if (room() != RoomId::boss4) return;
-    for (ReaperAppear& mist : game().every<ReaperAppear>()) mist.appear = true;
-    run_until([&] { return first<ReaperBoss>() != nullptr; });
+  // Kelm walks in, the goblin snatches the coin, and once it has faded the reaper is called.
+  void sit_through_the_opening() {
+    run_until([&] { return first<Player>() && !state().pause; });
   }
 
   Boss& boss() {
