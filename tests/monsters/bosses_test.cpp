@@ -269,7 +269,25 @@ TEST(Bosses, FallToTheDaggerAndOpenTheWayOut) {
     scene.run(100);
     scene.press(KeyCode::up);
     EXPECT_EQ(scene.count<FadeInStage>(), 1);
+    scene.run_until_room(RoomId::start);
+    EXPECT_EQ(scene.state().bosslevel[*world_of(fight.room) - 1].boss_state, BossState::beaten);
   }
+}
+
+// In the last room the treasure beside the chest is the other way out: it shakes the world into the ending.
+TEST(Bosses, TheLastChestAlsoShowsTheTreasureThatLeadsToTheEnding) {
+  BossRoom scene(RoomId::boss4);
+  scene.boss().enemy_hp = 0;
+  ChestBig* chest = nullptr;
+  scene.run_until([&] { return (chest = scene.first<ChestBig>()) != nullptr && chest->visible; });
+  const Instance& treasure = *scene.game().every("EndingTreasure"_kind).first();
+  EXPECT_FALSE(treasure.visible);
+  scene.hero().x = chest->box().centre().x;
+  scene.run_until([&] { return chest->opened(); });
+  scene.run_until([&] { return treasure.visible; });
+  EXPECT_GT(std::abs(treasure.x - chest->x), 96) << "away from the chest";
+  scene.hero().move_to(treasure.position());
+  scene.run_until_room(RoomId::end, 600);
 }
 
 TEST(SlimeBoss, MeltsIntoItsHeirAndLeavesTheViewAtRest) {

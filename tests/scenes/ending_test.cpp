@@ -69,14 +69,19 @@ TEST(Ending, OnlyASecondPressWithinTwoSecondsSkipsToTheResults) {
   EXPECT_FALSE(scene.shows("I've done it.."));
 }
 
+// To the upgrade room while something is left to buy, else to the title; either way with no run controller.
 TEST(Ending, TheResultsLeadOnWithNoRunController) {
-  Scene scene(RoomId::end);
-  for (Upgrade& row : scene.state().upgrade.rows) row.level = row.max_level;
-  scene.press(KeyCode::s);
-  scene.press(KeyCode::s);
-  scene.run_until_room(RoomId::menu);
-  scene.enter(RoomId::start);
-  EXPECT_TRUE(scene.first<GameControl>());
+  for (const bool all_bought : {false, true}) {
+    Scene scene(RoomId::end);
+    if (all_bought) {
+      for (Upgrade& row : scene.state().upgrade.rows) row.level = row.max_level;
+    }
+    scene.press(KeyCode::s);
+    scene.press(KeyCode::s);
+    scene.run_until_room(all_bought ? RoomId::menu : RoomId::gameover);
+    scene.enter(RoomId::start);
+    EXPECT_TRUE(scene.first<GameControl>());
+  }
 }
 
 }  // namespace
