@@ -10,9 +10,11 @@
 #include "progression/hub/hub_pointer.h"
 #include "progression/hub/level_select.h"
 #include "progression/hub/offers.h"
+#include "progression/shop/keyboard_counter.h"
 #include "progression/shop/shopkeeper.h"
 #include "progression/shop/touch_counter.h"
 #include "progression/shop/wares.h"
+#include "progression/upgrades/keyboard_upgrade_screen.h"
 #include "progression/upgrades/touch_upgrade_screen.h"
 #include "runtime/world/kinds.h"
 
@@ -41,6 +43,7 @@ void add_progression_kinds(KindList& kinds) {
   kinds.add<ExitShop>();
   kinds.add<ShopWare>();
   kinds.add<ShopItemMobile>();
+  kinds.add<ShopItem>();
   kinds.add<ShopTripleDagger>();
   kinds.add<ShopAxe>();
   kinds.add<ShopChakram>();
@@ -57,6 +60,11 @@ void add_progression_kinds(KindList& kinds) {
   kinds.add<GameoverUpgPick>();
   kinds.add<GameoverUpgradeMobile>();
   kinds.add<UpgText2>();
+  kinds.add<KeyboardUpgradeScreen>();
+  kinds.add<GameoverUpgrade>();
+  kinds.add<GameoverUpgrade2>();
+  kinds.add<UpgText>();
+  kinds.add<UpgradeTextbox>();
   kinds.add<GameoverReaper>();
 }
 

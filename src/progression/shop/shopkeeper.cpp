@@ -2,6 +2,7 @@
 
 #include "frame/fades/return_to_hub.h"
 #include "frame/run/game_control.h"
+#include "hero/doors/doors.h"
 #include "progression/hub/status_panel.h"
 #include "runtime/draw/canvas.h"
 
@@ -53,6 +54,15 @@ void ExitShop::create() {
   depth = depths::hud;
   image_speed = 0;
   image_index = static_cast<int>(state().language);
+}
+
+void ExitShop::room_start() {
+  if (game().edition().is_phone()) return;
+  for (StartDoor& way_in : world().every<StartDoor>()) {
+    world().spawn<DoorLast>(way_in.position());
+    way_in.remove();
+  }
+  remove();
 }
 
 void ExitShop::mouse_pressed() {

@@ -25,10 +25,11 @@ class ReaperShopkeeper final : public FloatingReaper {
   std::optional<Light> light() const override;
 };
 
-// Back to the hub, saving on the way.
+// Back to the hub, saving on the way. Where there is no pointer to press it, the door that Kelm came in by leads out.
 class ExitShop final : public Entity {
  public:
   void create() override;
+  void room_start() override;
   void mouse_pressed() override;
 };
 

@@ -200,8 +200,9 @@ void ShopWare::draw(Canvas& canvas) const {
   canvas.draw_sprite(sprite, inactive ? 1 : 0, position());
   if (inactive) return;
   const Vec at{box().centre().x, box().top - price_above_ware};
-  canvas.draw_text(at, std::to_string(price),
-                   centred_text(fonts::upgrade3, state().money >= price ? affordable_price : dear_price));
+  canvas.draw_text(
+      at, std::to_string(price),
+      centred_text(fonts::upgrade3, !prices_by_wallet || state().money >= price ? affordable_price : dear_price));
 }
 
 }  // namespace tolvane

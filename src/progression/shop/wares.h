@@ -59,8 +59,9 @@ class ShopWare : public Entity {
   int price = 0;
   std::optional<WeaponKind> weapon;
   SpriteId item_sprite;
-  bool inactive = false;   // greyed: held already, or as many as can be carried
-  bool show_item = false;  // the counter is offering it
+  bool inactive = false;         // greyed: held already, or as many as can be carried
+  bool show_item = false;        // the counter is offering it
+  bool prices_by_wallet = true;  // the price turns red while the wallet falls short
   Colour text_color = colours::white;
   ObjectKind info_obj;  // the speech box that carries `item_info`
 
