@@ -68,6 +68,8 @@ Refusal refusal_of(WareKind kind) {
 
 bool is_contract(const ShopWare& ware) { return ware.item_type == WareKind::ware_contract; }
 
+TextId question_of(const ShopWare& ware) { return is_contract(ware) ? "shop.sell_soul"_text : "shop.buy_it"_text; }
+
 }  // namespace
 
 void ShopItem::create() { depth = depths::card; }
@@ -124,6 +126,7 @@ void ShopItem::consider(ShopWare& ware) {
 void ShopItem::ask(ShopWare& ware) {
   asked = ware.id();
   yesno = false;
+  ware.item_desc = tr(question_of(ware));
   state().pause = true;
 }
 
@@ -134,7 +137,7 @@ void ShopItem::say(ShopWare& ware, TextId message, Colour colour) {
 }
 
 void ShopItem::answer(ShopWare& ware, const Actions& actions) {
-  ware.item_desc = tr(is_contract(ware) ? "shop.sell_soul"_text : "shop.buy_it"_text);
+  ware.item_desc = tr(question_of(ware));
   if (!yesno && actions.key_left) {
     yesno = true;
     play("click"_sound);
