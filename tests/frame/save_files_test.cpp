@@ -243,6 +243,20 @@ TEST(UpgradeFile, IsLoadedUnlessTheSecureFileHoldsAMap) {
   }
 }
 
+TEST(UpgradeFile, AMissingSectionOrABadValueKeepsTheTablesOwnAndBytesAfterTheTextAreIgnored) {
+  Scene scene(RoomId::blank, console_edition);
+  scene.state().upgrade[UpgradeRow::ContractOfReaper].level = 1;
+  scene.state().upgrade[UpgradeRow::ExtraGem].level = 2;
+  scene.files.contents["kelm_db.sav"] = std::string("[Upgrade1]\nCurrent Level=40\n[Upgrade3]\nCurrent Level=5\n") +
+                                        '\0' + "[Upgrade4]\nCurrent Level=6\n";
+  scene.spawn<DbLoad>();
+  scene.run(2);
+  EXPECT_EQ(scene.state().level_of(UpgradeRow::ContractOfReaper), 1) << "no section for row 7";
+  EXPECT_EQ(scene.state().level_of(UpgradeRow::RangeUp), 5);
+  EXPECT_EQ(scene.state().level_of(UpgradeRow::FireRate), 0) << "past the end of the text";
+  EXPECT_EQ(scene.state().level_of(UpgradeRow::ExtraGem), 2) << "above the row's maximum";
+}
+
 TEST(UpgradeFile, IsNeverSavedDuringHardcore) {
   Scene scene(RoomId::blank, console_edition);
   scene.state().rogue = true;

@@ -199,6 +199,22 @@ TEST(KeyboardUpgrades, TheConsoleWaitsForItsSaveAndGoesOnAfterASecondFailure) {
   EXPECT_EQ(room.state().level_of(UpgradeRow::MaximumLife), 1);
 }
 
+TEST(KeyboardUpgrades, AHardcoreTableIsNeverSavedAndNothingWaitsForIt) {
+  for (const Edition* edition : {&desktop_edition, &console_edition}) {
+    KeyboardUpgradeRoom room(2000, *edition);
+    room.state().rogue = true;
+    if (edition == &desktop_edition) room.press(KeyCode::enter);
+    room.run(grid_block);
+    room.hold_spend([&](bool down) { room.controls.keys.set(KeyCode::a, down); }, 300);
+    room.press(KeyCode::escape);
+    EXPECT_TRUE(room.screen().in_menu) << edition->name;
+    room.press(KeyCode::down);
+    room.press(KeyCode::enter);
+    room.run(30);
+    EXPECT_FALSE(room.files.exists("kelm_db.sav")) << edition->name;
+  }
+}
+
 TEST(KeyboardUpgrades, TheConsoleShoulderTurnsTheLanguageAndTheExitWaits) {
   KeyboardUpgradeRoom room(0, console_edition, true);
   room.state().language = Language::korean;

@@ -18,7 +18,6 @@ using namespace colours;
 constexpr int message_timer = 0;
 constexpr int message_frames = 90;
 
-constexpr int remark_delay = 30;
 constexpr int remark_life = 240;
 
 // After a purchase the life and the power are priced by what Kelm then has.
@@ -114,13 +113,7 @@ void ShopItem::consider(ShopWare& ware) {
     ask(ware);
   }
 
-  if (world().exists(ware.info_obj)) return;
-  if (auto* remark = dynamic_cast<SpeechBox*>(world().spawn(ware.info_obj, ware.position()))) {
-    remark->reaper_text = true;
-    remark->message = ware.item_info;
-    remark->start_after(remark_delay);
-    remark->close_after(remark_life);
-  }
+  if (!world().exists(ware.info_obj)) ware.speak_of_it(remark_life);
 }
 
 void ShopItem::ask(ShopWare& ware) {

@@ -17,7 +17,6 @@ using namespace colours;
 // Everything that a room shows above this line is the counter's; the shelves are all below it.
 constexpr double shelves_top = 232;
 
-constexpr int remark_delay = 30;
 constexpr int remark_life = 600;
 
 // The panel, from the top centre of the view.
@@ -74,12 +73,7 @@ void ShopItemMobile::offer(ShopWare& ware) {
   ware.show_item = true;
   state().pause = true;
   world().remove_every(ware.info_obj);
-  if (auto* remark = dynamic_cast<SpeechBox*>(world().spawn(ware.info_obj, ware.position()))) {
-    remark->reaper_text = true;
-    remark->message = ware.item_info;
-    remark->start_after(remark_delay);
-    remark->close_after(remark_life);
-  }
+  ware.speak_of_it(remark_life);
 }
 
 // The contract asks for the wallet to hold its price, and takes nothing from it.

@@ -20,6 +20,8 @@ constexpr int first_glint_within = 60;  // frames, so that the shelves do not al
 constexpr int glint_period = 100;
 constexpr double item_height = 20;  // of a ware's picture, above its cushion
 
+constexpr int remark_delay = 30;
+
 constexpr CornerColours affordable_price{orange, yellow, orange, yellow};
 constexpr CornerColours dear_price{red, Colour{128, 0, 128}, red, red};
 
@@ -187,6 +189,15 @@ void ShopWare::create() {
   if (state().rogue) price = traits().hardcore_price + hardcore_surcharge;
   if (const ObjectKind counter = game().edition().shop_counter; !world().exists(counter)) world().spawn(counter);
   alarm[glint_timer].set(random().whole(1, first_glint_within));
+}
+
+void ShopWare::speak_of_it(int life) {
+  if (auto* remark = dynamic_cast<SpeechBox*>(world().spawn(info_obj, position()))) {
+    remark->reaper_text = true;
+    remark->message = item_info;
+    remark->start_after(remark_delay);
+    remark->close_after(life);
+  }
 }
 
 void ShopWare::alarm_5() {

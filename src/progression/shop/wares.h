@@ -67,6 +67,8 @@ class ShopWare : public Entity {
 
   const WareTraits& traits() const { return *traits_; }
   bool held() const { return already_held(item_type, weapon, state()); }
+  // The Reaper's remark on it, typed after a moment and gone after `life` frames.
+  void speak_of_it(int life);
 
   Vec footing() const override { return standing(traits().sprite); }
   void create() override;

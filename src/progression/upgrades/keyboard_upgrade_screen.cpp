@@ -11,6 +11,7 @@
 #include "frame/saves/saving_icon.h"
 #include "frame/saves/upgrade_file.h"
 #include "progression/upgrades/touch_upgrade_screen.h"
+#include "progression/upgrades/upgrade_board.h"
 #include "progression/upgrades/upgrade_rules.h"
 #include "runtime/draw/canvas.h"
 #include "runtime/host/services.h"
@@ -20,9 +21,8 @@ namespace tolvane {
 namespace {
 
 using namespace colours;
+using namespace upgrade_board;
 
-constexpr int candle_frames = 4;
-constexpr int candle_period = 8;
 constexpr int grid_block = 20;    // frames after the grid opens before gems may pour
 constexpr int pour_period = 3;    // frames between two pours
 constexpr int smallest_pour = 5;  // also whenever the wallet or the bar has less room than the handful due
@@ -46,51 +46,22 @@ const Handful& handful_at(int count) {
   return *due;
 }
 
-constexpr int columns = 4;
-constexpr Vec grid_corner{208, 112};
-constexpr double cell_pitch = 96;
-constexpr Vec lock_inset{8, 8};
-constexpr Vec gems_icon_place{20, 20};
 constexpr Vec menu_first_place{20, 112};
 constexpr double menu_pitch = 60;
-constexpr Vec money_place{114, 24};  // its right edge
-constexpr Vec name_place{604, 120};
-constexpr Vec flavour_place{604, 170};
-constexpr Vec description_place{604, 200};
 constexpr Vec description_size{234, 200};
 constexpr double description_padding = 2;
-constexpr Vec price_place{736, 292};
-constexpr Vec bar_start{630, 302};
-constexpr int bar_slices = 100;
-constexpr Vec pips_start{612, 328};
-constexpr double pip_pitch = 32;
 constexpr double info_top = 380;
 constexpr double info_alpha = 0.8;
+constexpr Vec info_plate{720, 40};  // dims the board's edge behind the note
+constexpr double info_plate_alpha = 0.6;
 constexpr double reminder_rise = 96;  // from the room's bottom
 constexpr Vec saving_place{1016, 440};
 
-constexpr Colour bar_colour{124, 252, 0};
-constexpr Colour full_bar_colour{255, 140, 0};
 constexpr Colour sparkle_colours[] = {aqua, orange, green};
 
 // Beside a screen on the skills page, else where it stands alone.
 constexpr Vec textbox_beside_screen{484, -24};
 constexpr Vec textbox_alone{514, 262};
-
-Vec cell_corner(int cell) { return grid_corner + Vec{cell_pitch * (cell % columns), cell_pitch * (cell / columns)}; }
-
-void draw_pips(Canvas& canvas, const Upgrade& row) {
-  enum { unbought, bought, maxed };
-  for (int pip = 0; pip < row.max_level; ++pip) {
-    const Vec at = pips_start + Vec{pip_pitch * pip, 0};
-    if (row.at_maximum()) {
-      canvas.draw_sprite("upgrade_levels"_sprite, maxed, at);
-      continue;
-    }
-    canvas.draw_sprite("upgrade_levels"_sprite, unbought, at);
-    if (pip < row.level) canvas.draw_sprite("upgrade_levels"_sprite, bought, at);
-  }
-}
 
 int arrows(const Input& input, KeyCode key, PadButton button, bool pad) {
   return input.pressed(key) || (pad && input.pressed(button)) ? 1 : 0;
@@ -190,13 +161,9 @@ void KeyboardUpgradeScreen::describe() {
 
 void KeyboardUpgradeScreen::draw(Canvas& canvas) const {
   const int language = static_cast<int>(state().language);
-  canvas.draw_sprite("upgrade"_sprite, 0, grid_corner);
-  canvas.draw_sprite("upggems"_sprite, 0, gems_icon_place);
+  upgrade_board::draw_cells(canvas, state().upgrade);
   canvas.draw_sprite("upgrade_upg"_sprite, language, menu_first_place);
   canvas.draw_sprite("exit_upg"_sprite, language, menu_first_place + Vec{0, menu_pitch});
-  for (int cell = 0; cell < upgrade_count; ++cell) {
-    if (state().upgrade.rows[cell].locked) canvas.draw_sprite("upgrade_lock"_sprite, 0, cell_corner(cell) + lock_inset);
-  }
   if (in_menu) {
     canvas.draw_sprite("menucandle"_sprite, candlespr, menu_first_place + Vec{0, menu_pitch * mpos});
   } else {
@@ -208,12 +175,7 @@ void KeyboardUpgradeScreen::draw(Canvas& canvas) const {
 void KeyboardUpgradeScreen::draw_grid(Canvas& canvas) const {
   canvas.draw_sprite(row().locked ? "upg_candle2"_sprite : "upg_candle"_sprite, candlespr, cell_corner(mpos));
   if (row().locked) return;
-  const int slices = row().at_maximum() ? bar_slices : percent;
-  const Colour colour = row().at_maximum() ? full_bar_colour : bar_colour;
-  for (int slice = 0; slice < slices; ++slice) {
-    canvas.draw_sprite("upg_percent"_sprite, 0, bar_start + Vec{static_cast<double>(slice), 0}, {.colour = colour});
-  }
-  draw_pips(canvas, row());
+  upgrade_board::draw_progress(canvas, row(), percent);
 }
 
 void KeyboardUpgradeScreen::draw_texts(Canvas& canvas) const {
@@ -261,7 +223,9 @@ void GameoverUpgrade::reward_first_upgrade() { services().steam.unlock("ach_firs
 // The note would tell nothing to someone who has not yet opened the grid: it stands under the grid, in every state.
 void GameoverUpgrade::draw_gui(Canvas& canvas) const {
   draw_texts(canvas);
-  canvas.draw_text({world().room_size().x / 2, info_top}, tr("upgrade.spend_before_leaving"_text),
+  const double middle = world().room_size().x / 2;
+  canvas.draw_rectangle(Box::at({middle - info_plate.x / 2, info_top - 4}, info_plate), {black, info_plate_alpha});
+  canvas.draw_text({middle, info_top}, tr("upgrade.spend_before_leaving"_text),
                    {fonts::upgrade3, orange, info_alpha, Align::centre});
 }
 

@@ -6,6 +6,7 @@
 #include "frame/fades/return_to_hub.h"
 #include "frame/fonts.h"
 #include "frame/saves/progress_file.h"
+#include "progression/upgrades/upgrade_board.h"
 #include "progression/upgrades/upgrade_rules.h"
 #include "runtime/draw/canvas.h"
 #include "runtime/host/services.h"
@@ -14,35 +15,15 @@ namespace tolvane {
 namespace {
 
 using namespace colours;
+using namespace upgrade_board;
 
-constexpr int candle_frames = 4;
-constexpr int candle_period = 8;
 constexpr int buy_block = 20;  // frames after a cell is tapped
 
-constexpr int columns = 4;
-constexpr int rows = 3;
-constexpr Vec grid_corner{208, 112};
-constexpr double cell_pitch = 96;
-constexpr double cell_size = 64;
-constexpr Vec lock_inset{8, 8};
 constexpr Box exit_button{330, 408, 440, 448};  // edges included
 constexpr Box buy_button{742, 370, 848, 410};
 
-constexpr Vec gems_icon_place{20, 20};
 constexpr Vec buy_picture_place{742, 371};
 constexpr Vec exit_picture_place{331, 409};
-constexpr Vec money_place{114, 24};  // its right edge
-constexpr Vec name_place{604, 120};
-constexpr Vec flavour_place{604, 170};
-constexpr Vec description_place{604, 200};
-constexpr Vec price_place{736, 292};
-constexpr Vec bar_start{630, 302};
-constexpr int bar_slices = 100;
-constexpr Vec pips_start{612, 328};
-constexpr double pip_pitch = 32;
-
-constexpr Colour bar_colour{124, 252, 0};
-constexpr Colour full_bar_colour{255, 140, 0};
 
 constexpr int pour_sparkles = 5;
 constexpr int level_sparkles = 40;
@@ -50,25 +31,10 @@ constexpr Colour pour_colours[] = {aqua, orange, green};
 constexpr Colour level_colours[] = {aqua, yellow, green};
 constexpr int sparkle_depth = -9999999;
 
-Vec cell_corner(int cell) { return grid_corner + Vec{cell_pitch * (cell % columns), cell_pitch * (cell / columns)}; }
-
 // Whose edges do not count.
 bool in_cell(int cell, Vec at) {
   const Vec corner = cell_corner(cell);
   return at.x > corner.x && at.x < corner.x + cell_size && at.y > corner.y && at.y < corner.y + cell_size;
-}
-
-void draw_pips(Canvas& canvas, const Upgrade& row) {
-  enum { unbought, bought, maxed };
-  for (int pip = 0; pip < row.max_level; ++pip) {
-    const Vec at = pips_start + Vec{pip_pitch * pip, 0};
-    if (row.at_maximum()) {
-      canvas.draw_sprite("upgrade_levels"_sprite, maxed, at);
-      continue;
-    }
-    canvas.draw_sprite("upgrade_levels"_sprite, unbought, at);
-    if (pip < row.level) canvas.draw_sprite("upgrade_levels"_sprite, bought, at);
-  }
 }
 
 }  // namespace
@@ -153,8 +119,7 @@ void GameoverUpgradeMobile::grant() {
 
 void GameoverUpgradeMobile::draw(Canvas& canvas) const {
   const int language = static_cast<int>(state().language);
-  canvas.draw_sprite("upgrade"_sprite, 0, grid_corner);
-  canvas.draw_sprite("upggems"_sprite, 0, gems_icon_place);
+  upgrade_board::draw_cells(canvas, state().upgrade);
   canvas.draw_sprite("upgrade_upg"_sprite, language, buy_picture_place);
   canvas.draw_sprite("exit_upg"_sprite, language, exit_picture_place);
   draw_cells(canvas);
@@ -162,9 +127,6 @@ void GameoverUpgradeMobile::draw(Canvas& canvas) const {
 }
 
 void GameoverUpgradeMobile::draw_cells(Canvas& canvas) const {
-  for (int cell = 0; cell < upgrade_count; ++cell) {
-    if (state().upgrade.rows[cell].locked) canvas.draw_sprite("upgrade_lock"_sprite, 0, cell_corner(cell) + lock_inset);
-  }
   const bool can_buy = !row().locked && state().money >= row().total_gem;
   canvas.draw_sprite(can_buy ? "upg_candle"_sprite : "upg_candle2"_sprite, candlespr, cell_corner(touch_cell));
 }
@@ -174,12 +136,7 @@ void GameoverUpgradeMobile::draw_chosen(Canvas& canvas) const {
   canvas.draw_text(money_place, std::to_string(state().money), {label, yellow, 1, Align::right});
   if (row().locked) return;
 
-  const int slices = row().at_maximum() ? bar_slices : percent;
-  const Colour colour = row().at_maximum() ? full_bar_colour : bar_colour;
-  for (int slice = 0; slice < slices; ++slice) {
-    canvas.draw_sprite("upg_percent"_sprite, 0, bar_start + Vec{static_cast<double>(slice), 0}, {.colour = colour});
-  }
-  draw_pips(canvas, row());
+  upgrade_board::draw_progress(canvas, row(), percent);
 
   const UpgradeTexts& texts = upgrade_texts(chosen());
   canvas.draw_text(name_place, tr(texts.name), {big, orange});
