@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "autoplay/navigator.h"
 #include "frame/fades/return_to_hub.h"
 #include "frame/speech/speech_boxes.h"
 #include "hero/doors/doors.h"
@@ -228,6 +229,24 @@ TEST(KeyboardShop, NothingGreysAndTheDoorKelmCameByLeadsBackToTheHub) {
   shop.press(PadButton::up);
   EXPECT_TRUE(shop.first<FadeInToStart>());
   EXPECT_GE(shop.run_until_room(RoomId::start), 0);
+}
+
+TEST(KeyboardShop, EveryWareOfEveryShopCanBeWalkedOrJumpedTo) {
+  for (RoomId room : {RoomId::shop1, RoomId::shop2, RoomId::shop3, RoomId::shop4}) {
+    KeyboardShop shop(0);
+    shop.state().upgrade[UpgradeRow::ContractOfReaper].level = 1;
+    shop.state().upgrade[UpgradeRow::TwinAxesUnlock].level = 1;
+    shop.enter(room);
+    shop.run(200);
+    Navigator navigator(shop.game(), {.at = shop.hero().position()});
+    int wares = 0;
+    for (const ShopWare& ware : shop.game().every<ShopWare>()) {
+      ++wares;
+      EXPECT_TRUE(navigator.can_meet({Goal::Deed::touch, ware.box()}))
+          << "shop " << static_cast<int>(room) << ": no way up to the ware at " << ware.x << " " << ware.y;
+    }
+    EXPECT_EQ(wares, 12);
+  }
 }
 
 }  // namespace
