@@ -2,6 +2,7 @@
 
 #include "frame/hud/room_title.h"
 #include "frame/hud/touch_hud.h"
+#include "progression/cards/level_complete.h"
 #include "runtime/content/content.h"
 #include "runtime/draw/draw_list.h"
 #include "support/scene.h"
@@ -146,6 +147,15 @@ TEST(LargeScreenHud, HasNoButtonsAndLooksDownByKeyAlsoInHardcore) {
     EXPECT_TRUE(scene.hero().look_down && scene.hero().hsp == 0);
     EXPECT_TRUE(scene.shows("hud_gem"_sprite) && !scene.shows("touchRight"_sprite));
   }
+}
+
+TEST(LargeScreenHud, StaysAwakeBehindTheLevelTally) {
+  Scene scene(RoomId::blank, desktop_edition);
+  scene.run(2);
+  scene.spawn<LevelComplete>();
+  scene.run(2);
+  EXPECT_TRUE(scene.game().single<HudBase>()->awake());
+  EXPECT_EQ(scene.count<Player>(), 0) << "while the level behind stands still";
 }
 
 TEST_F(HudTest, TheRoomTitleFadesInAndOutInTheCurrentLanguage) {

@@ -64,7 +64,7 @@ void LevelComplete::create() {
   state().gem_reward = false;
   count_ad_chance(game());
   alarm[reveal_timer].set(reveal_delay);
-  freeze_scene({"MobileController"_kind});
+  freeze_scene({"Hud"_kind, "MobileController"_kind});
   services().ads.add_banner(0);
   if (game().edition().is_phone() && !state().did_rate) {
     ++state().rating_time;
