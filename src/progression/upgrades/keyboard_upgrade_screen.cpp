@@ -190,13 +190,14 @@ void KeyboardUpgradeScreen::draw_texts(Canvas& canvas) const {
   }
 }
 
-// The desktop's keys: the pad's bottom button or A held spends, and Enter spends a handful a press.
+// The run is over once the upgrades are bought: this screen leads to the title.
 void GameoverUpgrade::create() {
   world().remove_every(kind_of<GameControl>);
   world().remove_every(kind_of<Camera>);
   KeyboardUpgradeScreen::create();
 }
 
+// The pad's bottom button or A held spends, and Enter spends a handful a press.
 KeyboardUpgradeScreen::Keys GameoverUpgrade::read_keys() const {
   const Input& in = input();
   const bool pad = state().gamepad;
@@ -220,7 +221,8 @@ void GameoverUpgrade::leave_screen() {
 
 void GameoverUpgrade::reward_first_upgrade() { services().steam.unlock("ach_first_upgrade"); }
 
-// The note would tell nothing to someone who has not yet opened the grid: it stands under the grid, in every state.
+// The note stands under the grid whether the side menu or the grid is open. The GUI layer is the same size windowed
+// and full screen, so one layout serves both.
 void GameoverUpgrade::draw_gui(Canvas& canvas) const {
   draw_texts(canvas);
   const double middle = world().room_size().x / 2;
