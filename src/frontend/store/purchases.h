@@ -22,9 +22,12 @@ using GemPackTable = std::array<GemPack, gem_pack_count>;
 
 // In the order of the store's picture sheet.
 inline constexpr GemPackTable gem_packs{{
-    {"ios500gems", "500gems", 500, 20},       {"ios1200gems", "1200gems", 1200, 35},
-    {"ios3000gems", "3000gems", 3000, 50},    {"ios6250gems", "6250gems", 6250, 70},
-    {"ios14000gems", "14000gems", 14000, 80}, {"ios30000gems", "30000gems", 30000, 100},
+    {"ios500gems", "500gems", 500, 20},
+    {"ios1200gems", "1200gems", 1200, 35},
+    {"ios3000gems", "3000gems", 3000, 50},
+    {"ios6250gems", "6250gems", 6250, 70},
+    {"ios14000gems", "14000gems", 14000, 80},
+    {"ios30000gems", "30000gems", 30000, 100},
 }};
 
 void register_gem_packs(Game& game);
