@@ -7,21 +7,25 @@ namespace {
 
 constexpr Vec first_candle{1, 1};  // from the holder's corner
 constexpr double candle_spacing = 20;
+constexpr Vec coin_offset{0, -4};  // so that the coin stands centred on the row
 
 }  // namespace
 
-MenuKeys MenuKeys::sample(const Input& input, bool gamepad) {
+MenuKeys MenuKeys::sample(const Input& input, bool gamepad, const PadLayout& pad) {
   const auto pressed = [&](KeyCode key, PadButton button) {
     return input.pressed(key) || (gamepad && input.pressed(button));
   };
+  const auto sideways = [&](KeyCode key, PadButton button) {
+    return pad.sideways_held ? input.pressed(key) || (gamepad && input.held(button)) : pressed(key, button);
+  };
   MenuKeys keys{
-      .left = pressed(KeyCode::left, PadButton::left),
-      .right = pressed(KeyCode::right, PadButton::right),
+      .left = sideways(KeyCode::left, PadButton::left),
+      .right = sideways(KeyCode::right, PadButton::right),
       .up = pressed(KeyCode::up, PadButton::up),
       .down = pressed(KeyCode::down, PadButton::down),
-      .jump = pressed(KeyCode::s, PadButton::face3),
-      .attack = pressed(KeyCode::a, PadButton::face2),
-      .cancel = pressed(KeyCode::escape, PadButton::face1),
+      .jump = pressed(KeyCode::s, pad.jump),
+      .attack = pressed(KeyCode::a, pad.attack),
+      .cancel = pressed(KeyCode::escape, pad.cancel),
   };
   keys.confirm = keys.attack || keys.jump || input.pressed(KeyCode::enter);
   return keys;
@@ -52,6 +56,12 @@ void draw_volume_candles(Canvas& canvas, Vec holder, Volume volume, int candle_f
     canvas.draw_sprite("sound_candle"_sprite, candle_frame, holder + first_candle + Vec{candle_spacing * tenth, 0});
   }
 }
+
+void draw_menu_text(Canvas& canvas, Vec at, std::string_view text, Font font, Colour colour) {
+  canvas.draw_text_outlined(at, text, {.font = font, .colour = colour, .vertical = VerticalAlign::middle});
+}
+
+void draw_coin_cursor(Canvas& canvas, Vec at) { canvas.draw_sprite("kelmcoin"_sprite, 0, at + coin_offset); }
 
 bool strictly_inside(const Box& box, Vec point) {
   return point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom;

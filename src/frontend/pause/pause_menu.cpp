@@ -31,25 +31,22 @@ constexpr Box item_box(int item) { return Box::at(first_item + Vec{0, item_spaci
 void PauseMenu::create() {
   move_to(view_corner() + anchor_offset);
   alarm[candle_timer].set(first_candle_delay);
-  game().system().rumble(0, 0);
   // The HUD is left out of the picture: the touch HUD sleeps with the level, and the large one draws itself on top.
   HudBase* hud = world().single<HudBase>();
   const bool hud_shown = hud && hud->visible;
   if (hud) hud->visible = false;
   freeze_scene({"Hud"_kind, "MobileController"_kind});
   if (hud) hud->visible = hud_shown;
-  services().ads.add_banner(0);
 }
+
+void PauseMenu::stop_rumble() { game().system().rumble(0, 0); }
 
 void PauseMenu::alarm_0() {
   alarm[candle_timer].set(candle_period);
   candle_imagespd = next_candle_frame(candle_imagespd);
 }
 
-void PauseMenu::destroy() {
-  services().ads.hide_banner();
-  world().thaw_all();
-}
+void PauseMenu::destroy() { world().thaw_all(); }
 
 void PauseMenu::quit_to_hub() {
   quitting = true;
@@ -58,6 +55,17 @@ void PauseMenu::quit_to_hub() {
   state().got_key = false;
   count_ad_chance(game());
   show_interstitial_if_due(game());
+}
+
+void PauseMenuMobile::create() {
+  PauseMenu::create();
+  stop_rumble();
+  services().ads.add_banner(0);
+}
+
+void PauseMenuMobile::destroy() {
+  services().ads.hide_banner();
+  PauseMenu::destroy();
 }
 
 void PauseMenuMobile::step() {

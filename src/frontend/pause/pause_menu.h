@@ -6,7 +6,7 @@
 namespace tolvane {
 
 // What the pause menus of every edition share: the room stands still behind a dimmed picture of itself, with only the
-// HUD and the phone services awake, while a banner shows; closing wakes everything at once.
+// HUD and the phone services awake; closing wakes everything at once.
 class PauseMenu : public FreezeCard {
  public:
   void create() override;
@@ -21,6 +21,9 @@ class PauseMenu : public FreezeCard {
   static constexpr int candle_timer = 0;
 
   PauseMenu() { rec_alpha = 0.5; }
+
+  // The pad stops shaking while the world stands still.
+  void stop_rumble();
 
   // The view's top-left corner; what the menus draw and take taps at is measured from it.
   Vec view_corner() const { return world().view().corner(); }
@@ -37,12 +40,15 @@ class PauseMenu : public FreezeCard {
   int candle_imagespd = 0;
 };
 
-// The phone's: four pictures to tap, Continue, Effect volume, Music volume and Quit. Keys and the pad do nothing here.
+// The phone's: four pictures to tap, Continue, Effect volume, Music volume and Quit, under a banner. Keys and the pad
+// do nothing here.
 class PauseMenuMobile final : public PauseMenu {
  public:
   enum class Item { resume, effects, music, quit };
 
+  void create() override;
   void step() override;
+  void destroy() override;
 
  private:
   void draw_card(Canvas& canvas) const override;

@@ -78,7 +78,18 @@ void TitleMenu::tick(int timer, int& frame) {
   frame = next_candle_frame(frame);
 }
 
-void TitleMenu::sample_keys() { keys = MenuKeys::sample(input(), state().gamepad); }
+void TitleMenu::sample_keys() { keys = MenuKeys::sample(input(), state().gamepad, pad); }
+
+void TitleMenu::open_page(Page page, int item) {
+  main_menu = page == Page::main;
+  in_options = page == Page::options;
+  diff_select = page == Page::modes;
+  in_quit = page == Page::quit;
+  in_controls = page == Page::controls;
+  in_rankings = page == Page::rankings;
+  in_upgrade = page == Page::skills;
+  cursor_.mpos = item;
+}
 
 bool TitleMenu::move_cursor(int item_count) {
   const int move = keys.down - keys.up + static_cast<int>(tilt.y);

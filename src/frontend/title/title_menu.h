@@ -30,11 +30,15 @@ class TitleMenu : public Entity {
 
   // The presses and the stick's push of this frame.
   void sample_keys();
+  enum class Page { main, options, modes, quit, controls, rankings, skills };
+  // Shows one page, with the cursor on `item`.
+  void open_page(Page page, int item);
   // Up and down, and the stick, with a click. True if the cursor moved.
   bool move_cursor(int item_count);
   void play_click();
 
   MenuCursor cursor_;
+  PadLayout pad;  // the phone's, unless a member says otherwise
   MenuKeys keys;
   Vec tilt;  // -1, 0 or 1 on each axis
 
@@ -45,6 +49,7 @@ class TitleMenu : public Entity {
   bool in_quit = false;
   bool in_controls = false;
   bool in_rankings = false;
+  bool in_upgrade = false;  // the classic edition's skills
 
   int candlespr = 0;        // of the candles of a grid of upgrades
   int candle_imagespd = 0;  // of the candles of a volume
