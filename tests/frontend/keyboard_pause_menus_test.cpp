@@ -4,31 +4,12 @@
 
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
-#include "support/scene.h"
+#include "support/menu_presses.h"
 
 namespace tolvane {
 namespace {
 
 using testing::HasSubstr;
-
-// A key and the pad's button that do the same thing on one menu.
-struct Press {
-  KeyCode key;
-  PadButton button;
-};
-constexpr Press up{KeyCode::up, PadButton::up};
-constexpr Press down{KeyCode::down, PadButton::down};
-constexpr Press left{KeyCode::left, PadButton::left};
-constexpr Press right{KeyCode::right, PadButton::right};
-
-enum class Hands { keyboard, pad };
-constexpr Hands both_hands[] = {Hands::keyboard, Hands::pad};
-
-void push(Scene& scene, Hands hands, Press press, int times = 1) {
-  for (int time = 0; time < times; ++time) {
-    hands == Hands::pad ? scene.press(press.button) : scene.press(press.key);
-  }
-}
 
 // How each menu lays out the pad, beside S, A or Enter to confirm and Escape to cancel.
 struct Layout {
@@ -156,8 +137,9 @@ TEST(KeyPauseMenus, QuitAsksAndItsYesGoesBackToTheTitle) {
       push(scene, hands, down);  // round to Yes
       push(scene, hands, layout.confirm);
       EXPECT_EQ(scene.room(), RoomId::menu);
+      // Asleep or awake, the run's instances go.
       for (ObjectKind kind : {kind_of<GameControl>, "Camera"_kind, kind_of<KeyPauseMenu>, kind_of<PauseBackdrop>}) {
-        EXPECT_EQ(scene.count(kind), 0);
+        EXPECT_EQ(scene.game().every(kind).first(), nullptr);
       }
       EXPECT_FALSE(scene.is_playing("bgm_world1"_sound));
       scene.run_until([&] { return scene.count(layout.edition->title_menu) == 1; });

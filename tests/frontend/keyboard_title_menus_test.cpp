@@ -6,32 +6,13 @@
 #include "frontend/title/classic_title_menu.h"
 #include "frontend/title/console_title_menu.h"
 #include "frontend/title/desktop_title_menu.h"
-#include "support/scene.h"
+#include "support/menu_presses.h"
 
 namespace tolvane {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-// A key and the pad's button that do the same thing on one menu.
-struct Press {
-  KeyCode key;
-  PadButton button;
-};
-constexpr Press up{KeyCode::up, PadButton::up};
-constexpr Press down{KeyCode::down, PadButton::down};
-constexpr Press left{KeyCode::left, PadButton::left};
-constexpr Press right{KeyCode::right, PadButton::right};
-
-enum class Hands { keyboard, pad };
-constexpr Hands both_hands[] = {Hands::keyboard, Hands::pad};
-
-void push(Scene& scene, Hands hands, Press press, int times = 1) {
-  for (int time = 0; time < times; ++time) {
-    hands == Hands::pad ? scene.press(press.button) : scene.press(press.key);
-  }
-}
 
 // Boots an edition and leaves it where its title menu has just opened.
 template <class Menu>

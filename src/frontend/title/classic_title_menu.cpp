@@ -208,7 +208,7 @@ void TitleMenuClassic::draw_skills(Canvas& canvas) const {
   draw_menu_text(canvas, top + skill_name, tr(texts.name), fonts::upgrade, name_colour);
   draw_menu_text(canvas, top + skill_flavour, tr(texts.flavour), fonts::upgrade2, flavour_colour);
   canvas.draw_sprite("upg_candle"_sprite, candlespr, cell);
-  canvas.draw_sprite("upgrade_icons"_sprite, cursor(), top + skill_icon);
+  canvas.draw_sprite("upgrade_icons"_sprite, cursor(), top + skill_icon, {.scale = {2, 2}});
   for (int slice = 0; slice < percent; ++slice)
     canvas.draw_sprite("upg_percent"_sprite, 0, top + progress_bar + Vec{static_cast<double>(slice), 0});
   const std::string level = tr("skills.level"_text) + std::to_string(upgrade.level);

@@ -1,5 +1,7 @@
 #include "frontend/title/console_title_menu.h"
 
+#include <span>
+
 #include "frame/fades/fades.h"
 #include "frame/saves/options_files.h"
 #include "frame/saves/save_group.h"
@@ -19,33 +21,18 @@ constexpr int saving_hold_frames = 90;
 constexpr int main_count = 3;
 constexpr int row_count = 4;  // of the options and mode pages
 
-constexpr SpriteId main_items[main_count][2] = {{"menu_start"_sprite, "menu_start_on"_sprite},
-                                                {"menu_options"_sprite, "menu_options_on"_sprite},
-                                                {"menu_quit"_sprite, "menu_quit_on"_sprite}};
-constexpr SpriteId options_items[row_count][2] = {{"menu_language"_sprite, "menu_language_on"_sprite},
-                                                  {"menu_effects"_sprite, "menu_effects_on"_sprite},
-                                                  {"menu_music"_sprite, "menu_music_on"_sprite},
-                                                  {"menu_back"_sprite, "menu_back_on"_sprite}};
-constexpr SpriteId mode_items[row_count][2] = {{"menu_normal"_sprite, "menu_normal_on"_sprite},
-                                               {"menu_retro"_sprite, "menu_retro_on"_sprite},
-                                               {"menu_hardcore"_sprite, "menu_hardcore_on"_sprite},
-                                               {"menu_back"_sprite, "menu_back_on"_sprite}};
+constexpr ItemPictures main_items[main_count] = {
+    start_pictures, options_pictures, {"menu_quit"_sprite, "menu_quit_on"_sprite}};
+constexpr ItemPictures mode_items[row_count] = {{"menu_normal"_sprite, "menu_normal_on"_sprite},
+                                                {"menu_retro"_sprite, "menu_retro_on"_sprite},
+                                                {"menu_hardcore"_sprite, "menu_hardcore_on"_sprite},
+                                                back_pictures};
 
 // From the menu's place.
 constexpr double items_left = 50;
 constexpr double main_spacing = 72;
-constexpr double options_spacing = 48;
-constexpr Vec language_name{260, 0};
-constexpr Vec effects_holder{260, 59};
-constexpr Vec music_holder{260, 107};
 constexpr Vec pad_controls{500, -64};
 constexpr Vec mode_picture{280, 0};
-
-// Until the saved options answer, a console that speaks none of the first three languages shows English.
-Language first_language(std::string_view code) {
-  const Language language = language_of_code(code);
-  return language <= Language::german ? language : Language::english;
-}
 
 }  // namespace
 
@@ -132,24 +119,19 @@ void TitleMenuConsole::async_save_load(const Answer& answer) {
 void TitleMenuConsole::draw(Canvas& canvas) const {
   if (alarm[startup_hold].running()) return;
   const int frame = static_cast<int>(state().language);
-  const Vec corner = position() + Vec{items_left, 0};
-  const auto draw_items = [&](std::span<const SpriteId[2]> items, double spacing) {
-    for (int item = 0; item < static_cast<int>(items.size()); ++item) {
-      canvas.draw_sprite(items[item][item == cursor()], frame, corner + Vec{0, spacing * item});
-    }
-  };
-  if (main_menu) return draw_items(main_items, main_spacing);
-  if (diff_select) {
-    draw_items(mode_items, main_spacing);
-    if (cursor() != static_cast<int>(ModeItem::back))
-      canvas.draw_sprite("menu_diff"_sprite, cursor(), position() + mode_picture);
+  if (in_options) {
+    draw_picture_options(canvas, position(), false);
+    canvas.draw_sprite("menu_controls"_sprite, frame, position() + pad_controls);
     return;
   }
-  draw_items(options_items, options_spacing);
-  canvas.draw_sprite("menu_lang"_sprite, frame, position() + language_name);
-  draw_volume_candles(canvas, position() + effects_holder, state().effect_volume, candle_imagespd);
-  draw_volume_candles(canvas, position() + music_holder, state().music_volume, candle_imagespd);
-  canvas.draw_sprite("menu_controls"_sprite, frame, position() + pad_controls);
+  const std::span<const ItemPictures> items = main_menu ? std::span<const ItemPictures>(main_items) : mode_items;
+  for (int item = 0; item < static_cast<int>(items.size()); ++item) {
+    const Vec at = position() + Vec{items_left, main_spacing * item};
+    canvas.draw_sprite(items[item].lit_if(item == cursor()), frame, at);
+  }
+  if (diff_select && cursor() != static_cast<int>(ModeItem::back)) {
+    canvas.draw_sprite("menu_diff"_sprite, cursor(), position() + mode_picture);
+  }
 }
 
 void TitleMenuConsole::draw_end(Canvas& canvas) const {

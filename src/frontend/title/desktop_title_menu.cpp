@@ -17,9 +17,8 @@ constexpr int mode_count = 4;
 constexpr int options_count = 5;
 constexpr int rankings_count = 3;
 
-constexpr SpriteId main_items[main_count][2] = {{"menu_start"_sprite, "menu_start_on"_sprite},
-                                                {"menu_rankings"_sprite, "menu_rankings_on"_sprite},
-                                                {"menu_options"_sprite, "menu_options_on"_sprite}};
+constexpr ItemPictures main_items[main_count] = {
+    start_pictures, {"menu_rankings"_sprite, "menu_rankings_on"_sprite}, options_pictures};
 constexpr TextId mode_rows[mode_count] = {"title.normal"_text, "title.retro"_text, "title.hardcore"_text,
                                           "title.back"_text};
 constexpr TextId options_rows[options_count] = {"title.controls"_text, "title.language"_text, "title.effects"_text,
@@ -189,7 +188,7 @@ void TitleMenuDesktop::draw_gui(Canvas& canvas) const {
   if (main_menu) {
     for (int item = 0; item < main_count; ++item) {
       const Vec at = top + first_row + Vec{0, big_spacing * item - item_half_height};
-      canvas.draw_sprite(main_items[item][item == cursor()], frame, at);
+      canvas.draw_sprite(main_items[item].lit_if(item == cursor()), frame, at);
     }
     draw_coin_cursor(canvas, top + Vec{coin_left, big_spacing * cursor()});
   } else if (diff_select) {

@@ -18,8 +18,8 @@ constexpr double coin_left = 12;
 
 // From the options page's top.
 constexpr Vec language_name{290, -28};
-constexpr Vec effects_holder{200, -6};
-constexpr Vec music_holder{200, 26};
+constexpr Vec effects_holder{200, -14};  // centred on their rows
+constexpr Vec music_holder{200, 18};
 
 // From the controls page's top.
 constexpr double controls_first_row = -124;

@@ -35,21 +35,11 @@ constexpr Vec music_holder{260, 107};
 constexpr int main_item_count = 2;
 constexpr int options_item_count = 4;
 
-constexpr SpriteId main_items[main_item_count][2] = {{"menu_start"_sprite, "menu_start_on"_sprite},
-                                                     {"menu_options"_sprite, "menu_options_on"_sprite}};
-constexpr SpriteId options_items[options_item_count][2] = {{"menu_language"_sprite, "menu_language_on"_sprite},
-                                                           {"menu_effects"_sprite, "menu_effects_on"_sprite},
-                                                           {"menu_music"_sprite, "menu_music_on"_sprite},
-                                                           {"menu_back"_sprite, "menu_back_on"_sprite}};
-constexpr int plain = 0;
-constexpr int lit = 1;
-
-// A phone that speaks none of the first three languages starts in English; only a key missing from an options file
-// falls back on the others.
-Language first_language(std::string_view code) {
-  const Language language = language_of_code(code);
-  return language <= Language::german ? language : Language::english;
-}
+constexpr ItemPictures main_items[main_item_count] = {start_pictures, options_pictures};
+constexpr ItemPictures options_items[options_item_count] = {{"menu_language"_sprite, "menu_language_on"_sprite},
+                                                            {"menu_effects"_sprite, "menu_effects_on"_sprite},
+                                                            {"menu_music"_sprite, "menu_music_on"_sprite},
+                                                            back_pictures};
 
 }  // namespace
 
@@ -100,6 +90,22 @@ bool TitleMenu::move_cursor(int item_count) {
 
 void TitleMenu::play_click() { play("click"_sound); }
 
+Language TitleMenu::first_language(std::string_view code) {
+  const Language language = language_of_code(code);
+  return language <= Language::german ? language : Language::english;
+}
+
+void TitleMenu::draw_picture_options(Canvas& canvas, Vec anchor, bool all_lit) const {
+  const int frame = static_cast<int>(state().language);
+  for (int item = 0; item < options_item_count; ++item) {
+    const SpriteId picture = options_items[item].lit_if(all_lit || item == cursor());
+    canvas.draw_sprite(picture, frame, anchor + Vec{items_left, options_item_spacing * item});
+  }
+  canvas.draw_sprite("menu_lang"_sprite, frame, anchor + language_name);
+  draw_volume_candles(canvas, anchor + effects_holder, state().effect_volume, candle_imagespd);
+  draw_volume_candles(canvas, anchor + music_holder, state().music_volume, candle_imagespd);
+}
+
 void TitleMenuMobile::create() {
   state().language = first_language(game().system().device().language);
   state().profile = KeyboardProfile::s_jumps;
@@ -148,8 +154,8 @@ void TitleMenuMobile::take_tap(Vec at) {
   const int count = in_options ? options_item_count : main_item_count;
   for (int item = 0; item < count; ++item) {
     // The main page's boxes are all as high as Start.
-    const Vec size = in_options ? size_of(options_items[0][plain])
-                                : Vec{size_of(main_items[item][plain]).x, size_of(main_items[0][plain]).y};
+    const Vec size = in_options ? size_of(options_items[0].plain)
+                                : Vec{size_of(main_items[item].plain).x, size_of(main_items[0].plain).y};
     const double spacing = in_options ? options_item_spacing : main_item_spacing;
     if (!strictly_inside(Box::at(corner + Vec{0, spacing * item}, size), at)) continue;
     cursor_.mpos = item;
@@ -204,16 +210,11 @@ void TitleMenuMobile::draw(Canvas& canvas) const {
   const Vec corner = anchor() + Vec{items_left, 0};
   if (main_menu) {
     for (int item = 0; item < main_item_count; ++item) {
-      canvas.draw_sprite(main_items[item][lit], frame, corner + Vec{0, main_item_spacing * item});
+      canvas.draw_sprite(main_items[item].lit, frame, corner + Vec{0, main_item_spacing * item});
     }
     return;
   }
-  for (int item = 0; item < options_item_count; ++item) {
-    canvas.draw_sprite(options_items[item][lit], frame, corner + Vec{0, options_item_spacing * item});
-  }
-  canvas.draw_sprite("menu_lang"_sprite, frame, anchor() + language_name);
-  draw_volume_candles(canvas, anchor() + effects_holder, state().effect_volume, candle_imagespd);
-  draw_volume_candles(canvas, anchor() + music_holder, state().music_volume, candle_imagespd);
+  draw_picture_options(canvas, anchor(), true);
 }
 
 void TitleMenuMobile::draw_end(Canvas& canvas) const {

@@ -4,6 +4,17 @@
 
 namespace tolvane {
 
+// A button of the menus whose words are in their pictures: a plain and a lit picture, each with a frame a language.
+struct ItemPictures {
+  SpriteId plain;
+  SpriteId lit;
+
+  constexpr SpriteId lit_if(bool lit_up) const { return lit_up ? lit : plain; }
+};
+inline constexpr ItemPictures start_pictures{"menu_start"_sprite, "menu_start_on"_sprite};
+inline constexpr ItemPictures options_pictures{"menu_options"_sprite, "menu_options_on"_sprite};
+inline constexpr ItemPictures back_pictures{"menu_back"_sprite, "menu_back_on"_sprite};
+
 // What the title menus of every edition have in common. Each one that opens turns the game back into a fresh front
 // end: the last run's controller, camera and HUD go, the music stops, the mode is Normal again and the Hardcore order
 // is rolled anew; five frames later the title music starts.
@@ -36,6 +47,13 @@ class TitleMenu : public Entity {
   // Up and down, and the stick, with a click. True if the cursor moved.
   bool move_cursor(int item_count);
   void play_click();
+
+  // A device that speaks none of the first three languages starts in English; only a key missing from a saved options
+  // file falls back on the others.
+  static Language first_language(std::string_view code);
+  // The options page of the menus whose words are in their pictures, from `anchor`: Language, Effects, Music and Back,
+  // beside them the language's name and the candles of each volume. Only the cursor's row is lit unless `all_lit`.
+  void draw_picture_options(Canvas& canvas, Vec anchor, bool all_lit) const;
 
   MenuCursor cursor_;
   PadLayout pad;  // the phone's, unless a member says otherwise
