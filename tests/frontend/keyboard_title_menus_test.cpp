@@ -128,18 +128,24 @@ TEST(TitleMenuDesktop, OptionsWrittenByBackSurviveARestartWhileCancelKeepsThemUn
 
 TEST(TitleMenuDesktop, ReadsTheOptionsFileAndTakesDefaultsForBadValues) {
   const struct {
+    SystemName system;
     std::string file;
     Volume effects;
     Language language;
     bool full_screen;
   } cases[] = {
-      {"[Options]\nMusic Volume=0.3\n", Volume{5}, Language::english, false},
-      {"[Options]\nEffect Volume=0.7\nLanguage=1\nFull Screen=1\n", Volume{7}, Language::turkish, true},
-      {"[Options]\nEffect Volume=loud\nLanguage=4\nFull Screen=7\n", Volume{5}, Language::english, false},
+      {SystemName::linux_desktop, "", Volume{2}, Language::english, false},
+      {SystemName::macos, "", Volume{2}, Language::english, true},
+      {SystemName::macos, "[Options]\nMusic Volume=0.3\n", Volume{5}, Language::english, false},
+      {SystemName::linux_desktop, "[Options]\nEffect Volume=0.7\nLanguage=1\nFull Screen=1\n", Volume{7},
+       Language::turkish, true},
+      {SystemName::linux_desktop, "[Options]\nEffect Volume=loud\nLanguage=4\nFull Screen=7\n", Volume{5},
+       Language::english, false},
   };
   for (const auto& test : cases) {
     Scene scene(desktop_edition);
-    scene.files.contents["Options.ini"] = test.file;
+    scene.system.machine.name = test.system;
+    if (!test.file.empty()) scene.files.contents["Options.ini"] = test.file;
     open_title<TitleMenuDesktop>(scene);
     EXPECT_EQ(scene.state().effect_volume, test.effects) << test.file;
     EXPECT_EQ(scene.state().language, test.language) << test.file;
@@ -348,7 +354,10 @@ TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
     push(scene, hands, down);
     EXPECT_EQ(menu.cursor(), 11);
     push(scene, hands, left, 2);
-    EXPECT_TRUE(scene.shows("You don't have this Skill Book ."));  // the Shield
+    EXPECT_TRUE(scene.shows("You don't have this Skill Book ."));                        // the Shield
+    scene.state().upgrade[UpgradeRow::StartShield] = {.gem_spend = 40, .total_gem = 0};  // as a bad file may hold
+    scene.run();
+    EXPECT_EQ(menu.paid_percent(), 0);
     push(scene, hands, classic_confirm);
     EXPECT_TRUE(menu.on_main_page());
     EXPECT_EQ(menu.cursor(), 1);

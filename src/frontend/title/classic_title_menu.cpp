@@ -1,5 +1,7 @@
 #include "frontend/title/classic_title_menu.h"
 
+#include <algorithm>
+
 #include "frame/fades/fades.h"
 #include "frame/fonts.h"
 #include "frame/saves/options_files.h"
@@ -78,7 +80,9 @@ void TitleMenuClassic::create() {
 void TitleMenuClassic::step() {
   sample_keys();
   const Upgrade& chosen = state().upgrade.rows[in_upgrade ? cursor() : 0];
-  percent = chosen.gem_spend == 0 ? 0 : chosen.gem_spend * 100 / chosen.total_gem;
+  // A saved table may hold any price; the bar never runs past its end.
+  percent =
+      chosen.gem_spend <= 0 || chosen.total_gem <= 0 ? 0 : std::min(100, chosen.gem_spend * 100 / chosen.total_gem);
   move();
   if (keys.confirm) {
     world().remove_every(kind_of<Fadeout>);
