@@ -49,7 +49,8 @@ constexpr Vec skill_icon{820, -90};  // clear of the longest name
 constexpr Vec progress_bar{569, 70};
 constexpr Vec skill_level{642, 112};
 constexpr Vec gems_needed{670, 74};
-constexpr Vec box_place{-50, -50};  // the box puts itself beside the grid
+constexpr Vec box_place{-50, -50};
+constexpr Vec description_corner{482, -44};
 
 constexpr Colour name_colour{255, 160, 64};
 constexpr Colour flavour_colour{128, 128, 0};
@@ -171,9 +172,11 @@ void TitleMenuClassic::open_skills() {
 void TitleMenuClassic::retype_description() {
   world().remove_every("UpgradeTextbox"_kind);
   const auto row = static_cast<UpgradeRow>(cursor());
-  // The box belongs to the upgrade screens, which say where it stands and how it looks.
+  // The box belongs to the upgrade screens, which say how it looks; here it goes under the chosen upgrade's name.
   auto* box = dynamic_cast<TypewriterBox*>(world().spawn("UpgradeTextbox"_kind, box_place));
-  if (box && !state().upgrade[row].locked) box->message = tr(upgrade_texts(row).description);
+  if (!box) return;
+  box->move_to(Vec{x, page_top()} + description_corner);
+  if (!state().upgrade[row].locked) box->message = tr(upgrade_texts(row).description);
 }
 
 void TitleMenuClassic::draw_gui(Canvas& canvas) const {
