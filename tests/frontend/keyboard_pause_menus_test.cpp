@@ -55,6 +55,18 @@ TEST(KeyPauseMenus, FreezeTheLevelUntilContinue) {
   }
 }
 
+TEST(KeyPauseMenus, DoNotOpenOverTheUpgradeScreenWhoseKeysTheyShare) {
+  for (const Layout& layout : layouts) {
+    Scene scene(RoomId::blank, *layout.edition);
+    scene.enter(RoomId::gameover);
+    // The console's screen keeps the run controller, which opens the pause once the room is uncovered.
+    scene.run_until([&] { return scene.count<Fadeout>() == 0; });
+    scene.press(KeyCode::escape);
+    EXPECT_EQ(scene.game().single<KeyPauseMenu>(), nullptr) << layout.edition->name;
+    EXPECT_EQ(scene.count(layout.edition->upgrade_screen), 1) << "still awake";
+  }
+}
+
 TEST(KeyPauseMenus, TheCursorWrapsAndTheVolumesStepBothWays) {
   for (const Layout& layout : layouts) {
     for (Hands hands : both_hands) {

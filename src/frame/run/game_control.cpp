@@ -172,8 +172,10 @@ void GameControl::step() {
     spawn_unless_present<Fadeout>();
     restart_tick();
   }
+  // No pause in the hub, nor in the upgrade room, where Escape and Start belong to the upgrade screen.
   const bool pause_key = input().pressed(KeyCode::escape) || input().pressed(PadButton::start);
-  if (pause_key && !world().exists<Fadeout>() && game().room_id() != RoomId::start) {
+  const bool pausable = game().room_id() != RoomId::start && game().room_id() != RoomId::gameover;
+  if (pause_key && pausable && !world().exists<Fadeout>()) {
     world().spawn(game().edition().pause_menu);
   }
 }
