@@ -54,6 +54,7 @@ void add_scenes_kinds(KindList& kinds) {
   kinds.add<TrailerCoinSpawn>();
   kinds.add<TrailerEyes>();
 
+  kinds.add<PlayerTry>();
   kinds.add<PlayerAlphaend>();
   kinds.add<SlimeBossAlphaend>();
 }

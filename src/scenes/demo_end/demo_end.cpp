@@ -11,6 +11,12 @@ constexpr double slime_step_aside = 200;  // px to the left of where the room pu
 
 }  // namespace
 
+void PlayerTry::create() {
+  sprite = "rework_kelm_stand_left"_sprite;
+  image_speed = 0.2;
+  depth = depths::hero;
+}
+
 void PlayerAlphaend::create() {
   sprite = "demo_end_kelm"_sprite;
   image_speed = 0.2;

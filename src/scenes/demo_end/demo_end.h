@@ -6,6 +6,13 @@
 
 namespace tolvane {
 
+// Kelm striking a pose for a shot of its own, breathing where the room puts him.
+class PlayerTry final : public Entity {
+ public:
+  Vec footing() const override { return standing("rework_kelm_stand_left"_sprite); }
+  void create() override;
+};
+
 class PlayerAlphaend final : public Entity {
  public:
   void create() override;
