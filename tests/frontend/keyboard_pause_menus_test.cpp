@@ -22,17 +22,17 @@ constexpr Layout picture_menu{&console_edition, {KeyCode::s, PadButton::face2}, 
 constexpr Layout layouts[] = {text_menu, picture_menu};
 
 // In the first level, uncovered, with the pause key (Escape, or the pad's Start) just pressed.
-KeyPauseMenu* pause_in_level(Scene& scene, Hands hands) {
+KeyPauseMenu* pause_in_level(Scene& scene, PlayedBy hands) {
   scene.enter(level_room(1, 1, 1));
   scene.run_until([&] { return scene.count<Fadeout>() == 0; });
   scene.run(30);
-  hands == Hands::pad ? scene.press(PadButton::start) : scene.press(KeyCode::escape);
+  hands == PlayedBy::pad ? scene.press(PadButton::start) : scene.press(KeyCode::escape);
   return scene.first<KeyPauseMenu>();
 }
 
 TEST(KeyPauseMenus, FreezeTheLevelUntilContinue) {
   for (const Layout& layout : layouts) {
-    for (Hands hands : both_hands) {
+    for (PlayedBy hands : both_hands) {
       Scene scene(*layout.edition);
       KeyPauseMenu* menu = pause_in_level(scene, hands);
       ASSERT_NE(menu, nullptr) << layout.edition->name;
@@ -69,7 +69,7 @@ TEST(KeyPauseMenus, DoNotOpenOverTheUpgradeScreenWhoseKeysTheyShare) {
 
 TEST(KeyPauseMenus, TheCursorWrapsAndTheVolumesStepBothWays) {
   for (const Layout& layout : layouts) {
-    for (Hands hands : both_hands) {
+    for (PlayedBy hands : both_hands) {
       Scene scene(*layout.edition);
       scene.state().effect_volume = Volume{0};
       scene.state().music_volume = Volume{10};
@@ -94,7 +94,7 @@ TEST(KeyPauseMenus, TheCursorWrapsAndTheVolumesStepBothWays) {
 
 TEST(KeyPauseMenus, TheStickStepsOncePerPush) {
   Scene scene(console_edition);
-  KeyPauseMenu* menu = pause_in_level(scene, Hands::pad);
+  KeyPauseMenu* menu = pause_in_level(scene, PlayedBy::pad);
   ASSERT_NE(menu, nullptr);
   scene.controls.stick = {0, 0.8};
   scene.run(20);
@@ -111,7 +111,7 @@ TEST(PauseMenuText, EscapeKeepsTheVolumesInTheOptionsFileAndStartDoesNot) {
   for (bool by_escape : {true, false}) {
     Scene scene(desktop_edition);
     scene.files.contents["Options.ini"] = "[Options]\nLanguage=2\nMusic Volume=0.5\n";
-    ASSERT_NE(pause_in_level(scene, Hands::keyboard), nullptr);
+    ASSERT_NE(pause_in_level(scene, PlayedBy::keyboard), nullptr);
     scene.press(KeyCode::down);
     scene.press(KeyCode::right);
     by_escape ? scene.press(KeyCode::escape) : scene.press(PadButton::start);
@@ -124,7 +124,7 @@ TEST(PauseMenuText, EscapeKeepsTheVolumesInTheOptionsFileAndStartDoesNot) {
 
 TEST(KeyPauseMenus, QuitAsksAndItsYesGoesBackToTheTitle) {
   for (const Layout& layout : layouts) {
-    for (Hands hands : both_hands) {
+    for (PlayedBy hands : both_hands) {
       Scene scene(*layout.edition);
       KeyPauseMenu* menu = pause_in_level(scene, hands);
       ASSERT_NE(menu, nullptr);
@@ -139,7 +139,7 @@ TEST(KeyPauseMenus, QuitAsksAndItsYesGoesBackToTheTitle) {
       push(scene, hands, up);
       push(scene, hands, layout.confirm);
       push(scene, hands, layout.cancel);
-      if (hands == Hands::keyboard) {
+      if (hands == PlayedBy::keyboard) {
         EXPECT_EQ(scene.count<KeyPauseMenu>(), 0) << "Escape closes the whole menu";
         continue;
       }
@@ -163,7 +163,7 @@ TEST(PauseMenuSprite, StopsThePadShakingAndShowsItsPicturesInTheLanguage) {
   Scene scene(console_edition);
   scene.state().language = Language::japanese;
   scene.system.motors = {0.5, 0.5};
-  ASSERT_NE(pause_in_level(scene, Hands::pad), nullptr);
+  ASSERT_NE(pause_in_level(scene, PlayedBy::pad), nullptr);
   EXPECT_EQ(scene.system.motors.left, 0);
   EXPECT_TRUE(scene.shows("menu_continue_on"_sprite));
   EXPECT_TRUE(scene.shows("menu_quit"_sprite));

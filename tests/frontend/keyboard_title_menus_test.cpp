@@ -23,7 +23,7 @@ Menu& open_title(Scene& scene) {
 }
 
 // Whether a press, after the last click has died away, clicks.
-bool clicks(Scene& scene, Hands hands, Press press) {
+bool clicks(Scene& scene, PlayedBy hands, Press press) {
   scene.run(90);
   EXPECT_FALSE(scene.is_playing("click"_sound));
   push(scene, hands, press);
@@ -40,7 +40,7 @@ TEST(TitleMenuDesktop, EachModeStartsARunByKeysAndByPad) {
     bool retro;
     bool rogue;
   } modes[] = {{0, false, false}, {1, true, false}, {2, false, true}};
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     for (const auto& mode : modes) {
       Scene scene(desktop_edition);
       auto& menu = open_title<TitleMenuDesktop>(scene);
@@ -72,7 +72,7 @@ TEST(TitleMenuDesktop, EachModeStartsARunByKeysAndByPad) {
 }
 
 TEST(TitleMenuDesktop, ModePageBackAndCancelReturnToStart) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(desktop_edition);
     auto& menu = open_title<TitleMenuDesktop>(scene);
     push(scene, hands, desktop_confirm);
@@ -88,7 +88,7 @@ TEST(TitleMenuDesktop, ModePageBackAndCancelReturnToStart) {
 }
 
 TEST(TitleMenuDesktop, OptionsWrittenByBackSurviveARestartWhileCancelKeepsThemUnwritten) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(desktop_edition);
     auto& menu = open_title<TitleMenuDesktop>(scene);
     EXPECT_EQ(scene.state().effect_volume, Volume{2}) << "no file yet";
@@ -154,7 +154,7 @@ TEST(TitleMenuDesktop, ReadsTheOptionsFileAndTakesDefaultsForBadValues) {
 }
 
 TEST(TitleMenuDesktop, TheControlsPageShowsTheProfilesKeysAndOnlyGoesBack) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(desktop_edition);
     scene.files.contents["Options.ini"] = "[Options]\nProfile=2\n";
     auto& menu = open_title<TitleMenuDesktop>(scene);
@@ -166,7 +166,7 @@ TEST(TitleMenuDesktop, TheControlsPageShowsTheProfilesKeysAndOnlyGoesBack) {
     EXPECT_TRUE(scene.shows("Look Down"));
     EXPECT_TRUE(clicks(scene, hands, up));
     EXPECT_EQ(menu.cursor(), TitleMenuDesktop::controls_back);
-    push(scene, hands, hands == Hands::pad ? desktop_cancel : desktop_confirm);
+    push(scene, hands, hands == PlayedBy::pad ? desktop_cancel : desktop_confirm);
     EXPECT_TRUE(menu.on_options_page());
     EXPECT_EQ(menu.cursor(), 0);
   }
@@ -178,7 +178,7 @@ void finish_runs(Scene& scene, std::string_view board, std::initializer_list<int
 }
 
 TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(desktop_edition);
     finish_runs(scene, "kelm_leadboards", {120, 480, 300});
     finish_runs(scene, "kelm_leadboards_retro", {90});
@@ -255,7 +255,7 @@ TEST(KeyboardTitleMenus, UpgradesSavedInTheUpgradeFileComeBackWithoutASecureFile
 constexpr Press classic_confirm{KeyCode::s, PadButton::face1};
 
 TEST(TitleMenuClassic, NormalAndRetroGoStraightIntoTheHubByKeysAndByPad) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     for (bool retro : {false, true}) {
       Scene scene(classic_edition);
       auto& menu = open_title<TitleMenuClassic>(scene);
@@ -271,7 +271,7 @@ TEST(TitleMenuClassic, NormalAndRetroGoStraightIntoTheHubByKeysAndByPad) {
 }
 
 TEST(TitleMenuClassic, OptionsStepByConfirmAndBackWritesFourKeysThatSurviveARestart) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
     scene.files.contents["Options.ini"] = "[Options]\nFull Screen=1\nEffect Volume=1\n";
     auto& menu = open_title<TitleMenuClassic>(scene);
@@ -309,7 +309,7 @@ TEST(TitleMenuClassic, OptionsStepByConfirmAndBackWritesFourKeysThatSurviveARest
 }
 
 TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
     auto& menu = open_title<TitleMenuClassic>(scene);
     push(scene, hands, down, 2);
@@ -333,7 +333,7 @@ TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
 }
 
 TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
     auto& menu = open_title<TitleMenuClassic>(scene);
     scene.state().upgrade[UpgradeRow::RangeUp].gem_spend = 1250;  // of 2500
@@ -365,7 +365,7 @@ TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
 }
 
 TEST(TitleMenuClassic, QuitAsksFirst) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
     auto& menu = open_title<TitleMenuClassic>(scene);
     push(scene, hands, up);
@@ -409,7 +409,7 @@ TEST(TitleMenuConsole, HoldsItsInputAtFirstAndLoadsTheLanguageFromTheSaveGroup) 
 }
 
 TEST(TitleMenuConsole, EachModeStartsARunByKeysAndByPad) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     for (int mode : {0, 1, 2}) {
       Scene scene(RoomId::blank, console_edition);
       scene.state().upgrade[UpgradeRow::FireRate].level = 3;
@@ -439,7 +439,7 @@ TEST(TitleMenuConsole, EachModeStartsARunByKeysAndByPad) {
 }
 
 TEST(TitleMenuConsole, OptionsAreSavedByBackOrCancelAndComeBackAfterARestart) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     for (Press leave : {console_confirm, console_cancel}) {
       Scene scene(console_edition);
       auto& menu = console_title(scene);
@@ -467,7 +467,7 @@ TEST(TitleMenuConsole, OptionsAreSavedByBackOrCancelAndComeBackAfterARestart) {
 }
 
 TEST(TitleMenuConsole, QuitEndsTheGameAtOnce) {
-  for (Hands hands : both_hands) {
+  for (PlayedBy hands : both_hands) {
     Scene scene(console_edition);
     console_title(scene);
     push(scene, hands, up);

@@ -14,12 +14,12 @@ inline constexpr Press down{KeyCode::down, PadButton::down};
 inline constexpr Press left{KeyCode::left, PadButton::left};
 inline constexpr Press right{KeyCode::right, PadButton::right};
 
-enum class Hands { keyboard, pad };
-inline constexpr Hands both_hands[] = {Hands::keyboard, Hands::pad};
+enum class PlayedBy { keyboard, pad };
+inline constexpr PlayedBy both_hands[] = {PlayedBy::keyboard, PlayedBy::pad};
 
-inline void push(Scene& scene, Hands hands, Press press, int times = 1) {
+inline void push(Scene& scene, PlayedBy hands, Press press, int times = 1) {
   for (int time = 0; time < times; ++time) {
-    hands == Hands::pad ? scene.press(press.button) : scene.press(press.key);
+    hands == PlayedBy::pad ? scene.press(press.button) : scene.press(press.key);
   }
 }
 
