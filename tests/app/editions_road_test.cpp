@@ -94,6 +94,7 @@ void start_run(Scene& scene, const Road& road, PlayedBy hands, int mode = 0) {
 void press_in_hub(Scene& scene, PlayedBy hands, Box button) {
   for (int hop = 0; hop < 12; ++hop) {
     scene.run(settle_frames);
+    ASSERT_TRUE(scene.shows("ui_pointer"_sprite));
     const Vec off = button.centre() - scene.first<HubPointer>()->position();
     if (std::abs(off.x) < button.width() / 2 && std::abs(off.y) < button.height() / 2) {
       return push(scene, hands, hub_confirm);
