@@ -177,6 +177,25 @@ void finish_runs(Scene& scene, std::string_view board, std::initializer_list<int
   for (int score : scores) scene.game().services().steam.upload_score(board, score);
 }
 
+// From the credits to the board: the results sum the run and post it, and the title's rankings show it.
+TEST(TitleMenuDesktop, AFinishedRunsScoreIsOnTheRankings) {
+  Scene scene(RoomId::end, desktop_edition);
+  for (Upgrade& row : scene.state().upgrade.rows) row.level = row.max_level;  // so the results lead to the title
+  GlobalState& run = scene.state();
+  run.enemy_killed = 4, run.level_finished = 2, run.minute_saved = 1, run.second_saved = 5, run.score = 7;
+  constexpr int sum = 4 * 5 + 2 * 500 + 65 * 2 + 7;
+  scene.press(KeyCode::enter);
+  scene.press(KeyCode::enter);
+  scene.run_until([&] { return scene.count<TitleMenuDesktop>() == 1; });
+  TitleMenuDesktop& menu = *scene.first<TitleMenuDesktop>();
+  scene.run(200);
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, desktop_confirm);
+  ASSERT_TRUE(menu.on_rankings_page());
+  EXPECT_EQ(menu.board_lines()[0].score, sum);
+  EXPECT_TRUE(scene.shows(std::to_string(sum)));
+}
+
 TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
   for (PlayedBy hands : both_hands) {
     Scene scene(desktop_edition);
