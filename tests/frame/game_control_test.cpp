@@ -47,6 +47,26 @@ TEST(LevelTimer, TicksLoudlyAtTheEndAndTheGoldWatchAddsAMinuteOnce) {
   EXPECT_EQ(seconds_left(scene), 0);
 }
 
+TEST(LevelTimer, RainsMoreKnivesInWiderRooms) {
+  // One knife up to 1080 px, two up to 2048, three beyond; rooms come in whole cells of 32 px.
+  const struct {
+    int columns;
+    int knives;
+  } cases[] = {{33, 1}, {34, 2}, {64, 2}, {65, 3}};
+  for (const auto& expected : cases) {
+    Scene scene;
+    scene.enter("size " + std::to_string(expected.columns) + " 18\ngrid\n0-14|#.*#\n15|#.@.*#\n16-17|#*\n");
+    scene.state().minutes = 0;
+    scene.state().seconds = 1;
+    scene.run(60 + 19);
+    EXPECT_EQ(scene.count("FallingKnife"_kind), 0) << expected.columns;
+    scene.run();
+    EXPECT_EQ(scene.count("FallingKnife"_kind), expected.knives) << expected.columns;
+    scene.run(90);
+    EXPECT_EQ(scene.count("FallingKnife"_kind), 2 * expected.knives) << expected.columns;
+  }
+}
+
 TEST(LevelTimer, StandsStillBesideTheLevels) {
   for (RoomId room : {RoomId::boss2, RoomId::bonus1, RoomId::shop4, RoomId::gameover}) {
     Scene scene;

@@ -1,5 +1,6 @@
 #include "hero/player/death.h"
 
+#include "frame/effects/item_taken.h"
 #include "frame/fades/return_to_hub.h"
 #include "frame/run/game_control.h"
 #include "support/scene.h"
@@ -79,6 +80,39 @@ TEST_F(DeathTest, StartsABossRoomOver) {
   wait_for_respawn();
   EXPECT_EQ(scene.count("Key"_kind), 1);
   EXPECT_EQ(scene.state().kelm_life, 0);
+}
+
+TEST_F(DeathTest, InHardcoreAMonsterTakesAHeartAndThrowsHimBackUntilNoneIsLeft) {
+  scene.enter("s SlimeBasic\ngrid\n0-14|#.*#\n15|#.@....s.*#\n16-17|#*\n");
+  scene.state().rogue = true;
+  scene.state().kelm_life = 2;
+  scene.state().current_power = 3;
+  scene.run(60);
+  scene.hold(KeyCode::right);
+  scene.run_until([&] { return scene.state().kelm_life == 1; });
+  scene.release(KeyCode::right);
+
+  Player& kelm = scene.hero();
+  EXPECT_FALSE(kelm.can_die);
+  EXPECT_EQ(kelm.hsp, -4);  // away from the slime, which stands to his right
+  EXPECT_EQ(kelm.vsp, -4);
+  const bool lost_power = scene.state().current_power == 2;
+  EXPECT_TRUE(lost_power || scene.state().current_power == 3);
+  EXPECT_EQ(scene.count<ItemTaken>(), lost_power ? 2 : 1);
+  EXPECT_TRUE(scene.shows("-1 ") && scene.shows("lost_heart"_sprite));
+
+  scene.run();
+  EXPECT_NEAR(kelm.hsp, -3.9, tolerance);  // the throw slows by itself, with no key held
+  EXPECT_LE(scene.run_until([&] { return kelm.hsp == 0; }), 10);
+  EXPECT_EQ(scene.count<PlayerDead2>(), 0);
+
+  scene.state().kelm_life = 0;
+  scene.run_until([&] { return kelm.can_die; });
+  scene.hold(KeyCode::right);
+  scene.run_until([&] { return scene.count<PlayerDead2>() == 1; });
+  scene.release(KeyCode::right);
+  scene.run(91);
+  EXPECT_TRUE(scene.first<FadeInToStart>()->is_gameover);
 }
 
 }  // namespace
