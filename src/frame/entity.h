@@ -20,6 +20,12 @@ struct Light {
   int flicker = 0;  // pixels each way
 };
 
+// What an awake instance may take over from the frame around the room.
+enum class Claim {
+  status_corner,  // it shows Kelm's hearts, gems and items itself, so the HUD stands aside
+  pause_keys,     // Escape and Start are its own, so they open no pause menu
+};
+
 // An instance that knows that its world is this game. Every kind of Tolvane descends from it.
 class Entity : public Instance {
  public:
@@ -29,6 +35,7 @@ class Entity : public Instance {
   const GlobalState& state() const { return game().state; }
 
   virtual std::optional<Light> light() const { return std::nullopt; }
+  virtual bool claims(Claim) const { return false; }
 
  protected:
   Random& random() { return world().random(); }
@@ -36,6 +43,8 @@ class Entity : public Instance {
   Services& services() const { return game().services(); }
   const std::string& tr(TextId text) const { return game().tr(text); }
   bool paused() const { return state().pause; }
+  // Whether some awake instance has taken that over.
+  bool claimed(Claim claim) const;
   // Null between a death and the respawn, and in rooms without him.
   Hero* hero() const;
 

@@ -1,3 +1,4 @@
+#include "frame/fades/fades.h"
 #include "frame/fades/return_to_hub.h"
 #include "progression/upgrades/touch_upgrade_screen.h"
 #include "progression/upgrades/upgrade_rules.h"
@@ -157,6 +158,28 @@ TEST(UpgradeScreen, TheExitSavesWhatWasBoughtAndReturnsToTheHub) {
   room.enter(RoomId::blank);
   EXPECT_EQ(room.state().upgrade[UpgradeRow::ExtraTime].level, 1);
   EXPECT_EQ(room.state().money, 0);
+}
+
+TEST(UpgradeScreen, ThePauseFreezesAPourAndItsQuitKeepsWhatWasPaid) {
+  UpgradeRoom room(2000);
+  room.run_until([&] { return room.count<Fadeout>() == 0; });
+  room.controls.touches[0] = {true, buy_button};
+  room.run(20);
+  room.press(KeyCode::escape);  // the touch HUD's pause key
+  ASSERT_EQ(room.count("PauseMenuMobile"_kind), 1);
+  const int paid = room.row(UpgradeRow::MaximumLife).gem_spend;
+  EXPECT_GT(paid, 0);
+  room.run(30);
+  EXPECT_EQ(room.row(UpgradeRow::MaximumLife).gem_spend, paid) << "the pour stands still";
+
+  room.controls.touches[0].down = false;
+  room.run();
+  room.tap({144, 392});  // Quit
+  room.run_until_room(RoomId::start);
+  room.relaunch();
+  room.enter(RoomId::blank);
+  EXPECT_EQ(room.row(UpgradeRow::MaximumLife).gem_spend, paid);
+  EXPECT_EQ(room.state().money, 2000 - paid);
 }
 
 }  // namespace

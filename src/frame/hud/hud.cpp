@@ -116,10 +116,10 @@ void HudBase::advance_glows() {
   if (key_glowing && !alarm[key_timer].running()) alarm[key_timer].set(frames_per_glow_step);
 }
 
-// In a shop the Reaper shows all of this in his own panel, and no time runs out.
+// Where another shows all of this in its own panel, as the Reaper does in a shop, where no time runs out either.
 void HudBase::draw(Canvas& canvas) const {
   if (!hero() && !world().exists("PlayerDead2"_kind)) return;
-  if (world().exists("ReaperShopkeeper"_kind)) return;
+  if (claimed(Claim::status_corner)) return;
   const Vec corner = canvas.view().corner();
 
   canvas.draw_sprite("hud_key"_sprite, key_glow, corner + key_icon);

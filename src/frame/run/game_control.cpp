@@ -172,10 +172,9 @@ void GameControl::step() {
     spawn_unless_present<Fadeout>();
     restart_tick();
   }
-  // No pause in the hub, nor in the upgrade room, where Escape and Start belong to the upgrade screen.
+  // No pause in the hub, nor while a screen or a question answers Escape and Start itself.
   const bool pause_key = input().pressed(KeyCode::escape) || input().pressed(PadButton::start);
-  const bool pausable = game().room_id() != RoomId::start && game().room_id() != RoomId::gameover;
-  if (pause_key && pausable && !world().exists<Fadeout>()) {
+  if (pause_key && game().room_id() != RoomId::start && !world().exists<Fadeout>() && !claimed(Claim::pause_keys)) {
     world().spawn(game().edition().pause_menu);
   }
 }

@@ -23,6 +23,7 @@ class ReaperShopkeeper final : public FloatingReaper {
  public:
   void draw_end(Canvas& canvas) const override;
   std::optional<Light> light() const override;
+  bool claims(Claim claim) const override { return claim == Claim::status_corner; }
 };
 
 // Back to the hub, saving on the way. Where there is no pointer to press it, the door that Kelm came in by leads out.

@@ -25,6 +25,7 @@ class KeyboardUpgradeScreen : public Entity {
   void alarm_1() override { ++count; }
   void key_pressed(KeyCode key) override;
   void draw(Canvas& canvas) const override;
+  bool claims(Claim claim) const override { return claim == Claim::pause_keys; }  // Escape leaves the grid
 
  protected:
   KeyboardUpgradeScreen() = default;
