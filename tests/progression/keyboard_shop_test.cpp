@@ -3,6 +3,7 @@
 #include "autoplay/navigator.h"
 #include "frame/fades/return_to_hub.h"
 #include "frame/speech/speech_boxes.h"
+#include "frontend/pause/keyboard_pause_menus.h"
 #include "hero/doors/doors.h"
 #include "progression/shop/keyboard_counter.h"
 #include "progression/shop/shopkeeper.h"
@@ -116,6 +117,18 @@ TEST(KeyboardShop, TheQuestionOpensOnNoAndKeepsKelmStillUntilAnswered) {
   pad.light_yes(shop);
   shop.press(PadButton::face2);
   EXPECT_EQ(shop.state().current_weapon, WeaponKind::chakram);
+}
+
+TEST(KeyboardShop, EscapeAnswersTheQuestionWithoutPausingTheShop) {
+  KeyboardShop shop(1000);
+  shop.stand_on<ShopChakram>();
+  keys.ask(shop);
+  shop.press(KeyCode::escape);
+  EXPECT_FALSE(shop.counter().buying() || shop.state().pause);
+  EXPECT_EQ(shop.count<KeyPauseMenu>(), 0);
+  shop.run();
+  shop.press(KeyCode::escape);
+  EXPECT_EQ(shop.count<KeyPauseMenu>(), 1) << "with no question open, Escape pauses";
 }
 
 TEST(KeyboardShop, WhatCannotBeHadSaysWhyForNinetyFramesWhileKelmStandsThere) {

@@ -75,6 +75,10 @@ void ShopItem::create() { depth = depths::card; }
 
 ShopWare* ShopItem::buying() const { return world().find<ShopWare>(asked); }
 
+bool ShopItem::claims(Claim claim) const {
+  return claim == Claim::pause_keys && (buying() || answered_at == world().frame());
+}
+
 void ShopItem::step() {
   Hero* kelm = hero();
   ShopWare* open = buying();
@@ -143,6 +147,7 @@ void ShopItem::answer(ShopWare& ware, const Actions& actions) {
   if (yesno) buy(ware);
   state().pause = false;
   asked = {};
+  answered_at = world().frame();
   yesno = false;
   ware.alarm[message_timer].set(1);
   world().remove_every(ware.info_obj);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "frame/run/control_input.h"
 #include "progression/shop/wares.h"
 
@@ -17,6 +19,8 @@ class ShopItem final : public Entity {
   void create() override;
   void step() override;
   void draw_end(Canvas& canvas) const override;
+  // Escape answers the question, in the frame that it closes it too, so it must not open the pause as well.
+  bool claims(Claim claim) const override;
 
   // The ware whose question is open, if any.
   ShopWare* buying() const;
@@ -30,6 +34,7 @@ class ShopItem final : public Entity {
   void draw_above(Canvas& canvas, const ShopWare& ware) const;
 
   InstanceId asked;
+  std::int64_t answered_at = -1;  // the frame
 };
 
 }  // namespace tolvane
