@@ -224,6 +224,8 @@ TEST(KeyboardUpgrades, TheConsoleShoulderTurnsTheLanguageAndTheExitWaits) {
 
   room.press(PadButton::face1);
   room.run(120);
+  EXPECT_TRUE(room.shows("menu_upg_reminder_menu"_sprite) && !room.shows("menu_upg_reminder"_sprite))
+      << "the side menu names only the buttons that work there";
   room.press(PadButton::down);
   room.press(PadButton::face3);
   room.run(17);

@@ -307,7 +307,8 @@ void GameoverUpgrade2::sparkle_pour() {
 
 void GameoverUpgrade2::draw_end(Canvas& canvas) const {
   const int language = static_cast<int>(state().language);
-  canvas.draw_sprite("menu_upg_reminder"_sprite, language, {0, world().room_size().y - reminder_rise});
+  const SpriteId reminder = in_menu ? "menu_upg_reminder_menu"_sprite : "menu_upg_reminder"_sprite;
+  canvas.draw_sprite(reminder, language, {0, world().room_size().y - reminder_rise});
   if (input_held) draw_saving_icon(canvas, world(), saving_place);
 }
 
