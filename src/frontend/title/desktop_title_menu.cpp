@@ -219,7 +219,7 @@ void TitleMenuDesktop::draw_rankings(Canvas& canvas) const {
                                 long_turkish ? "rankings.my_rank_long"_text : "rankings.my_rank"_text,
                                 "rankings.friends"_text};
   const TextId rows[rankings_count] = {scope_texts[static_cast<int>(lead_s)], board_labels[static_cast<int>(diff_s)],
-                                       "title.back"_text};
+                                       "rankings.back"_text};
   draw_rows(canvas, {top + first_ranking_row, big_spacing, fonts::menu3, fonts::menu2}, rows);
 
   const TextStyle label{.font = fonts::upgrade3, .align = Align::centre, .vertical = VerticalAlign::middle};
