@@ -102,6 +102,13 @@ TEST_F(TutorialTest, TheTouchHintsShowOnlyWhileHeStandsOnTheBoard) {
   step_off_board();
   scene->run();
   EXPECT_FALSE(board().shows_hints());
+
+  // Where nothing is played by touch there are no bands to point at.
+  scene.emplace(RoomId::blank, desktop_edition);
+  scene->enter(level_room(1, 2, 1));
+  stand_on_board();
+  scene->run(5);
+  EXPECT_FALSE(board().shows_hints() || scene->shows("tutorial_taphand"_sprite));
 }
 
 }  // namespace

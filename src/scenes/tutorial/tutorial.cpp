@@ -6,6 +6,7 @@
 #include "frame/contracts.h"
 #include "frame/effects/dust.h"
 #include "frame/game.h"
+#include "frame/hud/touch_hud.h"
 #include "frame/solid.h"
 #include "hero/player/death.h"
 #include "runtime/draw/canvas.h"
@@ -72,7 +73,8 @@ TutorialWood::Teaching TutorialWood::teaching() const {
   if (room == level_room(1, 1, 1)) return {TutorialLesson::tut_djump, {0, 0}, false};
   if (room == level_room(1, 1, 2)) return {TutorialLesson::tut_trap_spike, {8, 0}, false};
   if (room == level_room(1, 1, 3)) return {TutorialLesson::tut_trap_arrow, {8, 0}, false};
-  if (room == level_room(1, 2, 1)) return {std::nullopt, {}, true};
+  // The hints point at the touch HUD's look-up and look-down bands, which only a touch screen has.
+  if (room == level_room(1, 2, 1)) return {std::nullopt, {}, game().edition().hud == kind_of<TouchHud>};
   return {std::nullopt, {}, false};
 }
 
