@@ -117,5 +117,26 @@ TEST(PauseMenuMobile, OpensNothingDuringARoomsFadeFromBlack) {
   EXPECT_EQ(scene.count<PauseMenuMobile>(), 0);
 }
 
+// A pause and its Quit between the last death and the hub would bring Kelm home with no heart and his axe.
+TEST(PauseMenuMobile, OpensNeitherOverADeathNorOverTheFadesThatLeaveTheRoom) {
+  Scene scene(RoomId::blank);
+  scene.enter("grid\n0-14|#.*#\n15|#.@..^^.*#\n16-17|#*\n");
+  scene.state().kelm_life = 0;
+  scene.state().current_weapon = WeaponKind::axe;
+  scene.run(60);
+  scene.hold(KeyCode::right);
+  scene.run_until([&] { return scene.count("PlayerDead2"_kind) == 1; });
+  scene.release(KeyCode::right);
+  int pauses = 0;
+  for (int presses = 0; presses < 1000 && scene.game().room_id() != RoomId::start; ++presses) {
+    scene.press(KeyCode::escape);
+    pauses += scene.count<PauseMenuMobile>();
+  }
+  EXPECT_EQ(pauses, 0);
+  EXPECT_EQ(scene.game().room_id(), RoomId::start);
+  EXPECT_EQ(scene.state().kelm_life, scene.state().max_life);
+  EXPECT_EQ(scene.state().current_weapon, WeaponKind::dagger);
+}
+
 }  // namespace
 }  // namespace tolvane

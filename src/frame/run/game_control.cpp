@@ -172,9 +172,10 @@ void GameControl::step() {
     spawn_unless_present<Fadeout>();
     restart_tick();
   }
-  // No pause in the hub, nor while a screen or a question answers Escape and Start itself.
+  // No pause in the hub, nor while a fade hands the room over, Kelm lies dead, or a screen or a question answers
+  // Escape and Start itself.
   const bool pause_key = input().pressed(KeyCode::escape) || input().pressed(PadButton::start);
-  if (pause_key && game().room_id() != RoomId::start && !world().exists<Fadeout>() && !claimed(Claim::pause_keys)) {
+  if (pause_key && game().room_id() != RoomId::start && !claimed(Claim::pause_keys)) {
     world().spawn(game().edition().pause_menu);
   }
 }

@@ -12,6 +12,8 @@ class PlayerDead2 final : public Entity {
   void create() override;
   void alarm_0() override;
   void animation_end() override { visible = false; }
+  // Paused and quit before his fade, he would reach the hub with no life spent, or with none left and nothing lost.
+  bool claims(Claim claim) const override { return claim == Claim::pause_keys; }
 };
 
 // The black after a death, at whose end a life is spent or the run is over.

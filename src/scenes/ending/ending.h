@@ -15,6 +15,7 @@ class EndgameFadeout final : public Entity {
   void step() override;
   void draw_gui(Canvas& canvas) const override;
   void destroy() override;
+  bool claims(Claim claim) const override { return claim == Claim::pause_keys; }  // as a fade does
 };
 
 // The same flash clearing, as the ending room opens.
