@@ -11,8 +11,8 @@ class Fade : public Entity {
 
   void draw(Canvas&) const override {}
   void draw_gui(Canvas& canvas) const override;
-  // While one room gives way to another there is nothing to pause, and a pause would only hold up the handing over, or
-  // with its Quit cut past it: past a game over's penalty, say.
+  // While one room gives way to another there is nothing to pause. A pause would only hold up the handing over, and its
+  // Quit would cut past it: past a game over's penalty, for one.
   bool claims(Claim claim) const override { return claim == Claim::pause_keys; }
 
  protected:
