@@ -1,6 +1,7 @@
 #include "frame/scenery/lamps.h"
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "frame/scenery/light_map.h"
 #include "runtime/draw/canvas.h"
 
@@ -16,8 +17,8 @@ constexpr double red_glow_alpha = 0.3;
 constexpr double fire_glow_alpha = 0.1;
 
 void draw_glow(Canvas& canvas, SpriteId glow, Vec at, int jitter, double scale, double alpha) {
-  canvas.draw_sprite(glow, 0, at + canvas.random().jitter(jitter, jitter),
-                     {.scale = {scale, scale}, .alpha = alpha, .blend = Blend::add});
+  const Halo halo[] = {{glow, scale, alpha}};
+  draw_halos(canvas, halo, at, jitter);
 }
 
 void draw_firelight(Canvas& canvas, Vec source, double scale, double red_glow, double fire_glow) {

@@ -1,6 +1,7 @@
 #include "hero/traps/falling_knife.h"
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "runtime/draw/canvas.h"
 
 namespace tolvane {
@@ -10,12 +11,7 @@ constexpr int first_ember_frames = 30;
 constexpr int ember_frames = 8;
 constexpr Colour ember_colours[] = {{218, 2, 5}, {232, 253, 77}, {239, 123, 0}};
 
-struct Glow {
-  SpriteId sprite;
-  double scale;
-  double alpha;
-};
-constexpr Glow glows[] = {{"light_red"_sprite, 0.5, 0.3}, {"light_fire"_sprite, 0.25, 0.1}};
+constexpr Halo glows[] = {{"light_red"_sprite, 0.5, 0.3}, {"light_fire"_sprite, 0.25, 0.1}};
 
 }  // namespace
 
@@ -42,10 +38,7 @@ void FallingKnife::step() {
 }
 
 void FallingKnife::draw(Canvas& canvas) const {
-  for (const Glow& glow : glows) {
-    canvas.draw_sprite(glow.sprite, 0, middle() + canvas.random().jitter(2, 2),
-                       {.scale = {glow.scale, glow.scale}, .alpha = glow.alpha, .blend = Blend::add});
-  }
+  draw_halos(canvas, glows, middle(), 2);
   draw_self(canvas);
 }
 

@@ -1,6 +1,7 @@
 #include "monsters/hoppers/flames.h"
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "frame/solid.h"
 #include "runtime/draw/canvas.h"
 
@@ -13,9 +14,13 @@ struct FlameTraits {
   double bursting_fall;
   int frames_between_puffs;
   Colour smoke[3];
+  std::span<const Halo> halos;  // at its full size; a new flame shines half as far
 };
 
 namespace {
+
+constexpr Halo firelight[] = {{"light_red"_sprite, 1.0, 0.55}, {"light_fire"_sprite, 0.45, 0.4}};
+constexpr Halo ghostlight[] = {{"cave_light"_sprite, 1.3, 0.6}};
 
 constexpr FlameTraits red_flame{
     .sprite = "candle_girl_fire"_sprite,
@@ -24,6 +29,7 @@ constexpr FlameTraits red_flame{
     .bursting_fall = 4,
     .frames_between_puffs = 8,
     .smoke = {{218, 2, 5}, {232, 253, 77}, {239, 123, 0}},
+    .halos = firelight,
 };
 
 constexpr FlameTraits green_flame{
@@ -33,6 +39,7 @@ constexpr FlameTraits green_flame{
     .bursting_fall = 6,
     .frames_between_puffs = 4,
     .smoke = {{99, 236, 173}, {37, 223, 137}, {35, 200, 124}},
+    .halos = ghostlight,
 };
 
 constexpr double growth = 0.02;  // of its full size, a frame
@@ -40,6 +47,8 @@ constexpr int frames_to_first_puff = 4;
 constexpr Vec trail_offset{12, 0};
 constexpr int last_puffs = 20;
 constexpr Box last_smoke{-6, 0, 6, 12};
+constexpr int halo_flicker = 2;  // px each way
+constexpr double light_scale = 0.4;
 
 }  // namespace
 
@@ -72,7 +81,12 @@ void Flame::outside_room() {
   if (y > world().room_size().y) remove();
 }
 
+std::optional<Light> Flame::light() const {
+  return Light{.at = position(), .scale = light_scale * scale_, .opacity = 0.7, .flicker = halo_flicker};
+}
+
 void Flame::draw(Canvas& canvas) const {
+  draw_halos(canvas, traits_->halos, position(), halo_flicker, (1 + scale_) / 2);
   canvas.draw_sprite(sprite, image_index, position(), {.scale = {scale_, scale_}, .angle = image_angle});
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "frame/solid.h"
 
 namespace tolvane {
@@ -15,6 +16,7 @@ struct ShotTraits {
   Box trail_spread{};  // round its position, px
   std::optional<double> fastest_fall;
   Light glow{.scale = 0.35, .opacity = 0.6};
+  std::span<const Halo> halos{};
 };
 
 namespace {
@@ -34,15 +36,30 @@ constexpr Colour fire_burst[] = {colours::red, colours::yellow, orange};
 
 constexpr double blob_fastest_fall = 14;  // px per frame
 
-constexpr ShotTraits red_bolt{"mech_shot"_sprite, red_smoke, red_burst};
-constexpr ShotTraits venom{"mech_shot2"_sprite, green_smoke, green_burst, {}, blob_fastest_fall};
-constexpr ShotTraits shard{"cave_mech_shot"_sprite, purple_smoke, purple_smoke, {}, blob_fastest_fall};
+constexpr Halo red_halo[] = {{"light_red"_sprite, 0.8, 0.45}};
+constexpr Halo venom_halo[] = {{"light_venom"_sprite, 1.1, 0.4}};
+constexpr Halo shard_halo[] = {{"cave_light_violet"_sprite, 1.1, 0.45}};
+constexpr Halo comet_halo[] = {{"light_red"_sprite, 1.0, 0.5}, {"light_fire"_sprite, 0.5, 0.35}};
+constexpr int halo_flicker = 1;  // px each way
+
+constexpr ShotTraits red_bolt{.sprite = "mech_shot"_sprite, .trail = red_smoke, .burst = red_burst, .halos = red_halo};
+constexpr ShotTraits venom{.sprite = "mech_shot2"_sprite,
+                           .trail = green_smoke,
+                           .burst = green_burst,
+                           .fastest_fall = blob_fastest_fall,
+                           .halos = venom_halo};
+constexpr ShotTraits shard{.sprite = "cave_mech_shot"_sprite,
+                           .trail = purple_smoke,
+                           .burst = purple_smoke,
+                           .fastest_fall = blob_fastest_fall,
+                           .halos = shard_halo};
 constexpr ShotTraits comet{
     .sprite = "evilball_fire"_sprite,
     .trail = red_smoke,
     .burst = fire_burst,
     .trail_spread = {-4, -6, 4, -6},
     .glow = {.scale = 0.55, .opacity = 0.8, .flicker = 3},
+    .halos = comet_halo,
 };
 
 constexpr int trail_chance = 2;  // in 9, a frame
@@ -91,6 +108,11 @@ void ParMechshot::burst() {
     small_puff(world(), position() + random().point_in(burst_spread), traits_->burst);
   }
   remove();
+}
+
+void ParMechshot::draw(Canvas& canvas) const {
+  draw_halos(canvas, traits_->halos, position(), halo_flicker);
+  draw_self(canvas);
 }
 
 std::optional<Light> ParMechshot::light() const {

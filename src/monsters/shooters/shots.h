@@ -21,6 +21,7 @@ class ParMechshot : public Hazard {
   void step() override;
   void collisions() override;
   void outside_room() override { remove(); }
+  void draw(Canvas& canvas) const override;
   std::optional<Light> light() const override;
 
  protected:
