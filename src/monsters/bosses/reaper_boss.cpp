@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "frame/solid.h"
 #include "runtime/draw/canvas.h"
 
@@ -22,6 +23,11 @@ constexpr DefeatTraits unravelling{
 };
 
 constexpr Colour ghost_greens[] = {{99, 236, 173}, {37, 223, 137}, {35, 200, 124}};
+
+// The ghost-fire in its palms lights the shroud from both sides, so that it stands out of the violet night.
+constexpr Halo orb_light[] = {{"cave_light"_sprite, 1.4, 0.6}};
+constexpr Vec orb_offset{58, -6};  // px from its middle, mirrored for the other hand
+constexpr int orb_flicker = 2;     // px each way
 
 // Pixels and frames.
 constexpr double fade_in_step = 0.02;
@@ -192,6 +198,9 @@ void ReaperBoss::collision_EnemyBlocker(EnemyBlocker&) {
 }
 
 void ReaperBoss::draw(Canvas& canvas) const {
+  for (const Vec hand : {Vec{-orb_offset.x, orb_offset.y}, orb_offset}) {
+    draw_halos(canvas, orb_light, position() + hand, orb_flicker);
+  }
   canvas.draw_sprite(sprite, image_index, position(), {.scale = {image_xscale, image_yscale}, .colour = tint()});
 }
 
