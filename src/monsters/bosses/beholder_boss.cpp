@@ -1,5 +1,6 @@
 #include "monsters/bosses/beholder_boss.h"
 
+#include "frame/effects/halo.h"
 #include "runtime/draw/canvas.h"
 
 namespace tolvane {
@@ -11,6 +12,10 @@ constexpr BossTraits watcher{
     .score = 750,
     .game_progress = 50,
 };
+
+// Its bolts are the red of its eye, and shine like it.
+constexpr Halo bolt_glow[] = {{"light_red"_sprite, 0.8, 0.45}};
+constexpr int bolt_flicker = 1;  // px each way
 
 constexpr DefeatTraits shattering{
     .burst_box = {-72, -72, 72, 72},
@@ -157,6 +162,7 @@ void BeholderShot::step() {
 }
 
 void BeholderShot::draw(Canvas& canvas) const {
+  draw_halos(canvas, bolt_glow, position(), bolt_flicker);
   canvas.draw_sprite(sprite, image_index, position(), {.scale = {1.0 * facing, 1}});
 }
 

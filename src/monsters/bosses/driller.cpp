@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/effects/dust.h"
+#include "frame/effects/halo.h"
 #include "frame/run/camera.h"
 #include "frame/solid.h"
 #include "runtime/draw/canvas.h"
@@ -59,6 +60,8 @@ constexpr int rumble_frames = 20;
 constexpr double rumble_size = 2;
 
 constexpr int shot_wait = 30;
+constexpr Halo ember_glow[] = {{"light_red"_sprite, 0.8, 0.45}, {"light_fire"_sprite, 0.35, 0.3}};
+constexpr int ember_flicker = 2;  // px each way
 constexpr double shot_animation = 0.05;
 constexpr double shot_drift = 4;
 constexpr double loop_speed = 3;  // px a frame along its loop
@@ -247,6 +250,11 @@ void DrillerDrill::bore(double from_top, double to_top) {
 }
 
 void DrillerDrill::draw(Canvas& canvas) const { canvas.draw_sprite(sprite, image_index, position()); }
+
+void DrillerShot::draw(Canvas& canvas) const {
+  draw_halos(canvas, ember_glow, position(), ember_flicker);
+  draw_self(canvas);
+}
 
 void DrillerShot::create() {
   sprite = "driller_shot"_sprite;

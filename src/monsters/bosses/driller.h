@@ -72,6 +72,7 @@ class DrillerShot final : public Hazard {
   void create() override;
   void alarm_0() override;
   void step() override;
+  void draw(Canvas& canvas) const override;
 
  private:
   static constexpr int launch_timer = 0;

@@ -28,6 +28,7 @@ constexpr Colour ghost_greens[] = {{99, 236, 173}, {37, 223, 137}, {35, 200, 124
 constexpr Halo orb_light[] = {{"cave_light"_sprite, 1.4, 0.6}};
 constexpr Vec orb_offset{58, -6};  // px from its middle, mirrored for the other hand
 constexpr int orb_flicker = 2;     // px each way
+constexpr double fire_glow = 0.6;  // of an orb's, for a ball of its fire
 
 // Pixels and frames.
 constexpr double fade_in_step = 0.02;
@@ -246,6 +247,11 @@ void ReaperFire::alarm_0() {
 }
 
 void ReaperFire::step() { image_angle = direction_of(velocity()); }
+
+void ReaperFire::draw(Canvas& canvas) const {
+  draw_halos(canvas, orb_light, position(), orb_flicker, fire_glow);
+  draw_self(canvas);
+}
 
 void ReaperFire::collisions() { touch(&ReaperFire::collision_Solid); }
 

@@ -81,6 +81,7 @@ class ReaperFire final : public Hazard {
   void step() override;
   void collisions() override;
   void destroy() override;
+  void draw(Canvas& canvas) const override;
   std::optional<Light> light() const override;
 
  private:
