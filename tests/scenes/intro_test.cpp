@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "frame/fades/fades.h"
+#include "runtime/draw/draw_list.h"
+#include "runtime/draw/font.h"
 #include "scenes/intro/intro.h"
 #include "support/scene.h"
 
@@ -52,6 +54,25 @@ TEST(IntroTest, PlaysByItselfFromTheSleeperToTheFirstLevel) {
     scene.run();
     EXPECT_TRUE(scene.is_playing("bgm_world1"_sound));
   }
+}
+
+TEST(IntroTest, EveryLineStaysInsideThePicture) {
+  Scene scene(RoomId::intro);
+  int lines_drawn = 0;
+  scene.run_until(
+      [&] {
+        const Screen screen = scene.game().draw();
+        for (const DrawCommand& command : screen.room.commands) {
+          const auto* line = std::get_if<TextCommand>(&command);
+          if (!line) continue;
+          ++lines_drawn;
+          EXPECT_LE(line->at.x + text_size(line->text, line->font).x, screen.room.size.x) << line->text;
+          EXPECT_GE(line->at.x, 0) << line->text;
+        }
+        return scene.room() != RoomId::intro;
+      },
+      5000);
+  EXPECT_GT(lines_drawn, 0);
 }
 
 TEST(IntroTest, TheGoblinAndKelmBothSinkIntoTheWell) {

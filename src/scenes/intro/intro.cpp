@@ -1,5 +1,6 @@
 #include "scenes/intro/intro.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "frame/fonts.h"
 #include "frame/run/camera.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/font.h"
 
 namespace tolvane {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr double view_lag = 24;
 
 constexpr Vec snore_offset{16, -50};
+constexpr double line_margin = 8;   // px between a spoken line and the right edge of the picture
 constexpr int frames_asleep = 120;  // before the goblin sets out
 constexpr int frames_satchel_clinks = 100;
 constexpr int frames_to_gather_himself = 60;
@@ -218,7 +221,10 @@ void IntroGoblinJump::collision_IntroWell(IntroWell& well) {
 
 void IntroSpeaker::draw(Canvas& canvas) const {
   draw_self(canvas);
-  canvas.draw_text(position() + line_offset, text, {.font = fonts::upgrade3, .colour = colours::black});
+  // A long line beside a speaker near the right edge would run out of the picture: it moves in just far enough.
+  Vec at = position() + line_offset;
+  at.x = std::min(at.x, canvas.view().right - line_margin - text_size(text, fonts::upgrade3).x);
+  canvas.draw_text(at, text, {.font = fonts::upgrade3, .colour = colours::black});
 }
 
 void KelmIntroJump::create() {
