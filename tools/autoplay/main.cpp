@@ -1,5 +1,6 @@
 // tolvane-autoplay [--script FILE] ROOM...
-// Wins rooms with nothing but the player's inputs. docs/autoplay.md tells more.
+// tolvane-autoplay [--script FILE] game|hardcore
+// Wins rooms, or plays the game from its start, with nothing but the player's inputs. docs/autoplay.md tells more.
 
 #include <algorithm>
 #include <atomic>
@@ -7,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-#include "autoplay/pilot.h"
+#include "autoplay/road.h"
 #include "platform/assets.h"
 
 namespace tolvane {
@@ -18,15 +19,42 @@ constexpr int misused = 2;
 
 struct Job {
   std::string name;
+  const Journey* journey = nullptr;
   std::vector<Outcome> outcomes;
+  std::string trouble;  // of the journey
+  int seconds = 0;
   std::string script;
 };
 
 void perform(Job& job, const std::string& assets, const Content& content) {
   Pilot pilot(assets, content);
-  pilot.say("room " + job.name);
-  job.outcomes = {pilot.play_room()};
+  if (job.journey) {
+    Travel travel = tolvane::travel(pilot, *job.journey);
+    job.outcomes = std::move(travel.rooms);
+    job.trouble = std::move(travel.trouble);
+    job.seconds = travel.seconds;
+  } else {
+    pilot.say("room " + job.name);
+    job.outcomes = {pilot.play_room()};
+  }
   job.script = pilot.script();
+}
+
+// A journey goes on past a level that pays less than every coin, and fails only if it does not arrive.
+int report(const Job& job) {
+  int status = 0;
+  for (const Outcome& outcome : job.outcomes) {
+    std::cout << outcome.summary() << std::endl;
+    if (outcome.trouble.empty()) continue;
+    std::cerr << outcome.room << ": " << outcome.trouble << '\n';
+    if (!job.journey) status = lost;
+  }
+  if (!job.journey) return status;
+  std::cout << job.name << (job.trouble.empty() ? " reached " : " did not reach ") << job.journey->destination
+            << " rooms=" << job.outcomes.size() << " seconds=" << job.seconds << std::endl;
+  if (job.trouble.empty()) return 0;
+  std::cerr << job.name << ": " << job.trouble << '\n';
+  return lost;
 }
 
 int refuse(std::string_view reason) {
@@ -41,7 +69,8 @@ int autoplay(std::span<char*> arguments) {
     arguments = arguments.subspan(2);
   }
   if (arguments.empty() || (script_file && arguments.size() > 1)) {
-    return refuse("usage: tolvane-autoplay ROOM...\n       tolvane-autoplay --script FILE ROOM");
+    return refuse("usage: tolvane-autoplay ROOM|JOURNEY...\n       tolvane-autoplay --script FILE ROOM|JOURNEY\njourneys: " +
+                  std::string(journey_names));
   }
 
   const Result<std::string> assets = find_assets();
@@ -51,8 +80,13 @@ int autoplay(std::span<char*> arguments) {
 
   std::vector<Job> jobs;
   for (const char* name : arguments) {
-    if (!room_named(name) || !content->find_room(name)) return refuse("no room is called " + in_quotes(name));
-    jobs.push_back({name});
+    if (const Journey* journey = journey_named(name)) {
+      jobs.push_back({name, journey});
+    } else if (!room_named(name) || !content->find_room(name)) {
+      return refuse("no room is called " + in_quotes(name) + ", and no journey (" + std::string(journey_names) + ")");
+    } else {
+      jobs.push_back({name});
+    }
   }
 
   std::atomic<std::size_t> next_job = 0;
@@ -65,14 +99,7 @@ int autoplay(std::span<char*> arguments) {
   workers.clear();
 
   int status = 0;
-  for (const Job& job : jobs) {
-    for (const Outcome& outcome : job.outcomes) {
-      std::cout << outcome.summary() << std::endl;
-      if (outcome.trouble.empty()) continue;
-      std::cerr << outcome.room << ": " << outcome.trouble << '\n';
-      status = lost;
-    }
-  }
+  for (const Job& job : jobs) status = std::max(status, report(job));
   if (script_file && !(std::ofstream(script_file) << jobs[0].script << std::flush)) {
     return refuse("cannot write " + in_quotes(script_file));
   }

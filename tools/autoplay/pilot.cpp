@@ -75,6 +75,7 @@ Outcome Pilot::play_room(WayOut way_out) {
   wait_for([](const Game& game) { return !game.exists<FadeInStage>(); });
 
   outcome.deaths = lives - game().state.kelm_life;
+  outcome.left = route.wins;
   outcome.coins = route.wins && is_level_room(room) ? coins_earned(game().state) : 0;
   if (!route.wins) {
     outcome.trouble = route.obstacle;

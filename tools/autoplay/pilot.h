@@ -15,6 +15,7 @@ struct Outcome {
   int coins = 0;
   int deaths = 0;
   int seconds = 0;
+  bool left = false;    // by the way out
   std::string trouble;  // empty if it was won in full
 
   std::string summary() const;

@@ -15,12 +15,6 @@ constexpr double veil_pace = 0.02;
 
 constexpr double offer_width = 230;
 constexpr double offer_top = 80;
-constexpr Box skip_button{4, 170, 112, 248};
-constexpr Box watch_button{116, 170, 228, 248};
-
-constexpr Box later_button{-160, 40, 0, 120};
-constexpr Box rate_button{0, 40, 160, 120};
-
 }  // namespace
 
 HubCard::HubCard(SpriteId picture, double last_veil) : last_veil(last_veil) {

@@ -29,6 +29,10 @@ class HubCard : public Entity {
 // Offers a video for an extra gem from each monster. Either answer leads on to the level.
 class Gemboost final : public HubCard {
  public:
+  // From the card's corner.
+  static constexpr Box skip_button{4, 170, 112, 248};
+  static constexpr Box watch_button{116, 170, 228, 248};
+
   RoomId mylevel_index = RoomId::start;
 
   Gemboost() : HubCard("gem_boost_card"_sprite, 1) {}
@@ -51,6 +55,10 @@ void offer_gem_boost(Game& game, RoomId destination);
 // Asks for a rating in the game's store.
 class LeaveRating final : public HubCard {
  public:
+  // From the card's middle.
+  static constexpr Box later_button{-160, 40, 0, 120};
+  static constexpr Box rate_button{0, 40, 160, 120};
+
   LeaveRating() : HubCard("rating_card"_sprite, 0) {}
 
   void create() override { move_to(world().room_size() / 2); }
