@@ -69,8 +69,9 @@ int autoplay(std::span<char*> arguments) {
     arguments = arguments.subspan(2);
   }
   if (arguments.empty() || (script_file && arguments.size() > 1)) {
-    return refuse("usage: tolvane-autoplay ROOM|JOURNEY...\n       tolvane-autoplay --script FILE ROOM|JOURNEY\njourneys: " +
-                  std::string(journey_names));
+    return refuse(
+        "usage: tolvane-autoplay ROOM|JOURNEY...\n       tolvane-autoplay --script FILE ROOM|JOURNEY\njourneys: " +
+        std::string(journey_names));
   }
 
   const Result<std::string> assets = find_assets();

@@ -21,14 +21,21 @@ namespace tolvane {
 namespace {
 
 constexpr Vec title_start{517, 324};  // the phone title's Start button
-constexpr int tries_per_level = 2;
+constexpr int plays_per_level = 2;
 constexpr int most_rooms = 150;
 constexpr int patience = 3 * 60 * frames_per_second;  // in a room that is never played
 
-int first_boss_standing(const GlobalState& state) {
-  const auto boss = std::ranges::find(state.bosslevel, BossState::locked, &BossRow::boss_state);
-  const auto open = std::ranges::find(state.bosslevel, BossState::open, &BossRow::boss_state);
-  return static_cast<int>(std::min(boss, open) - state.bosslevel.begin());
+// The first open level that has coins to give and has not been played too often.
+std::optional<int> next_level(const GlobalState& state, const std::map<int, int>& plays) {
+  for (int row = 0; row < level_count; ++row) {
+    const LevelRow& level = state.mylevel[row];
+    const auto played = plays.find(row);
+    if (level.level_coins < coins_per_level && state.coin_collected >= level.coins_needed &&
+        (played == plays.end() || played->second < plays_per_level)) {
+      return row;
+    }
+  }
+  return std::nullopt;
 }
 
 // The last boss's room is left by the treasure.
@@ -60,7 +67,6 @@ class Road {
 
   const Game& game() const { return pilot_.game(); }
   const GlobalState& state() const { return game().state; }
-  bool in_hub() const { return game().room_id() == RoomId::start; }
 
   bool at_phone_title() const {
     const auto* title = game().first<TitleMenuMobile>();
@@ -76,47 +82,26 @@ class Road {
     pilot_.press(title->on_main_page() || on_mode ? "enter" : "down");
   }
 
-  bool asked_for_rating() const { return game().exists<LeaveRating>(); }
-  void put_off_rating() {
-    pilot_.tap(game().first<LeaveRating>()->position() + LeaveRating::later_button.centre());
+  template <class Card>
+  bool card_waits() const {
+    const Card* card = game().first<Card>();
+    return card && same(card->image_alpha, 1);
   }
 
-  bool offered_gem_boost() const { return game().exists<Gemboost>(); }
+  bool asked_for_rating() const { return card_waits<LeaveRating>(); }
+  void put_off_rating() { pilot_.tap(game().first<LeaveRating>()->position() + LeaveRating::later_button.centre()); }
+
+  bool offered_gem_boost() const { return card_waits<Gemboost>(); }
   void skip_gem_boost() { pilot_.tap(game().first<Gemboost>()->position() + Gemboost::skip_button.centre()); }
 
   bool hub_waits() const {
-    return in_hub() && !state().pause && game().exists<LevelSelect>() && !game().exists<FadeInStage>();
+    const auto* hub = game().first<LevelSelect>();
+    return hub && hub->takes_taps() && !state().pause && !game().exists<FadeInStage>();
   }
   void choose_in_hub() {
-    const int boss = first_boss_standing(state());
-    if (boss == world_count) return fail("every boss is beaten, but the game goes on in the hub");
-    int page = boss;
-    Box button = hub_layout::boss_door;
-    std::optional<int> level;
-    if (state().coin_collected < state().bosslevel[boss].coins_needed) {
-      level = next_level(boss);
-      if (!level) return fail("no level is left to earn the coins for boss " + std::to_string(boss + 1));
-      page = *level / levels_per_world;
-      button = hub_layout::cell(*level % levels_per_world);
-    }
-    if (page != state().boss_index) {
-      button = page < state().boss_index ? hub_layout::left_arrow : hub_layout::right_arrow;
-    } else if (level) {
-      ++tries_[*level];
-    }
-    pilot_.tap(button.centre());
-  }
-  // The first open level, up to the boss's world, that has coins to give and has not been tried too often.
-  std::optional<int> next_level(int boss) const {
-    for (int row = 0; row < (boss + 1) * levels_per_world; ++row) {
-      const LevelRow& level = state().mylevel[row];
-      const auto tried = tries_.find(row);
-      if (level.level_coins < coins_per_level && state().coin_collected >= level.coins_needed &&
-          (tried == tries_.end() || tried->second < tries_per_level)) {
-        return row;
-      }
-    }
-    return std::nullopt;
+    const std::optional<Vec> at = next_hub_tap(state(), plays_);
+    if (!at) return fail("the hub has no level left that could open the next boss");
+    pilot_.tap(*at);
   }
 
   bool room_to_win() const {
@@ -125,6 +110,7 @@ class Road {
            !state().pause && !won_here_;
   }
   void win_room() {
+    if (const std::optional<int> row = level_row_of(game().room_id())) ++plays_[*row];
     rooms_.push_back(pilot_.play_room(way_out_of(game().room_id())));
     waiting_since_ = game().frame();
     won_here_ = rooms_.back().left;
@@ -146,7 +132,7 @@ class Road {
 
   Pilot& pilot_;
   const Journey& journey_;
-  std::map<int, int> tries_;  // by row of the hub
+  std::map<int, int> plays_;  // by row of the hub
   std::vector<Outcome> rooms_;
   std::int64_t waiting_since_ = 0;  // the frame of the last room change or room won
   bool won_here_ = false;           // and what follows plays by itself
@@ -184,6 +170,24 @@ Travel Road::travel() {
 }
 
 }  // namespace
+
+std::optional<Vec> next_hub_tap(const GlobalState& state, const std::map<int, int>& plays) {
+  const auto standing =
+      std::ranges::find_if(state.bosslevel, [](const BossRow& boss) { return boss.boss_state != BossState::beaten; });
+  if (standing == state.bosslevel.end()) return std::nullopt;
+  const int boss = static_cast<int>(standing - state.bosslevel.begin());
+
+  int page = boss;
+  Box button = hub_layout::boss_door;
+  if (state.coin_collected < standing->coins_needed) {
+    const std::optional<int> level = next_level(state, plays);
+    if (!level) return std::nullopt;
+    page = *level / levels_per_world;
+    button = hub_layout::cell(*level % levels_per_world);
+  }
+  if (page != state.boss_index) button = page < state.boss_index ? hub_layout::left_arrow : hub_layout::right_arrow;
+  return button.centre();
+}
 
 const Journey* journey_named(std::string_view name) {
   const Journey* journey = std::ranges::find(journeys, name, &Journey::name);

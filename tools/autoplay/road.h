@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct Travel {
   int seconds = 0;
   std::string trouble;
 };
+
+// Where the hub is tapped next on the way to the last boss: the next boss's door once its coins are there, and until
+// then the first open level that still has coins to give and has been played fewer than twice; on another page, the
+// arrow towards it. None once the bosses are beaten, or if no level is left to earn the coins.
+std::optional<Vec> next_hub_tap(const GlobalState& state, const std::map<int, int>& plays_by_row);
 
 // Plays a journey from `boot` with nothing but taps and keys, doing whatever the screen asks for next.
 Travel travel(Pilot& pilot, const Journey& journey);

@@ -11,6 +11,8 @@ class LevelSelect final : public Entity {
  public:
   // Taps are taken again after a moment, and then so many gems fly over the hub.
   void store_closed(int gems_flying_in);
+  // Not while a chosen cell swells, nor under a card.
+  bool takes_taps() const;
 
   void create() override;
   void room_start() override;
@@ -38,7 +40,6 @@ class LevelSelect final : public Entity {
 
   const BossRow& boss() const { return state().bosslevel[state().boss_index]; }
   bool is_open(const LevelRow& level) const { return state().coin_collected >= level.coins_needed; }
-  bool takes_taps() const;
 
   void tap(Vec at);
   void choose_level(int row);
