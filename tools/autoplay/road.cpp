@@ -139,7 +139,7 @@ class Road {
   std::string trouble_;
 };
 
-// In this order: a card over the hub comes before the hub.
+// Asked in turn; the first whose screen is up is served.
 const Road::Stop Road::stops[] = {
     {&Road::at_phone_title, &Road::start_from_phone_title},
     {&Road::at_desktop_title, &Road::start_from_desktop_title},
