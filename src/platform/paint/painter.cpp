@@ -1,6 +1,9 @@
 #include "platform/paint/painter.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <thread>
 
 #include "platform/paint/brush.h"
 #include "platform/paint/rows.h"
@@ -39,6 +42,7 @@ Painter::Painter(std::string assets, const SpriteIndex& sprites, Typeface typefa
 
 Result<> Painter::paint(const Screen& screen, ImageView target) {
   std::erase_if(snapshots_, [](const auto& entry) { return entry.first.expired(); });
+  read_atlases_for(screen);
   if (!starts_with_a_wash(screen.room)) clear(target);
   paint_layer(screen.room, target);
   paint_layer(screen.gui, target);
@@ -50,6 +54,41 @@ Result<Image> Painter::paint(const Screen& screen) {
   Image image = image_for(screen.room);
   if (Result<> painted = paint(screen, image.view()); !painted) return painted.failure();
   return image;
+}
+
+// The first picture of a room may want several atlases that are not read yet. Each is read on a thread of its own, so
+// that it waits for the slowest of them and not for them all. One that cannot be read is left to `cut_out` to report.
+void Painter::read_atlases_for(const Screen& screen) {
+  std::vector<int> unread;
+  note_atlases_of(screen.room, unread);
+  note_atlases_of(screen.gui, unread);
+  std::ranges::sort(unread);
+  unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
+  if (unread.size() < 2) return;
+
+  IMG_Init(IMG_INIT_PNG);  // once, before the threads need it
+  std::vector<std::optional<LoadedImage>> read(unread.size());
+  {
+    std::vector<std::jthread> readers;
+    for (std::size_t index = 0; index < unread.size(); ++index) {
+      readers.emplace_back([&, index] {
+        Result<LoadedImage> loaded = load_png(assets_ + "/" + sprites_->atlases[unread[index]]);
+        if (loaded) read[index] = std::move(*loaded);
+      });
+    }
+  }
+  for (std::size_t index = 0; index < unread.size(); ++index) atlases_[unread[index]] = std::move(read[index]);
+}
+
+void Painter::note_atlases_of(const DrawList& picture, std::vector<int>& unread) const {
+  for (const DrawCommand& command : picture.commands) {
+    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+      const int atlas = sprite->sprite->frames[sprite->frame].atlas;
+      if (!atlases_[atlas]) unread.push_back(atlas);
+    } else if (const auto* snapshot = std::get_if<SnapshotCommand>(&command)) {
+      if (!snapshots_.contains(snapshot->picture)) note_atlases_of(*snapshot->picture, unread);
+    }
+  }
 }
 
 void Painter::paint_layer(const DrawList& picture, ImageView target) {

@@ -32,6 +32,8 @@ class Painter {
  private:
   Painter(std::string assets, const SpriteIndex& sprites, Typeface typeface);
 
+  void read_atlases_for(const Screen& screen);
+  void note_atlases_of(const DrawList& picture, std::vector<int>& unread) const;
   void paint_layer(const DrawList& picture, ImageView target);
   void paint_command(const SpriteCommand& command, Brush& brush);
   void paint_command(const RectangleCommand& command, Brush& brush);
