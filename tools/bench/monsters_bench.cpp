@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bench/ratios.h"
+
 #include "app/editions.h"
 #include "app/staging.h"
 #include "frame/game.h"
@@ -69,6 +71,9 @@ void frame_with_monsters(benchmark::State& state) {
 }
 // Fifty seconds of roaming: each frame measured is one of play, and none of them leaves its shelf in that time.
 BENCHMARK(frame_with_monsters)->Arg(1)->Arg(10)->Iterations(3000);
+const bool monsters_listed = add_ratio({"a frame, ten times the monsters", "x", 12, [](auto& f) {
+                                          return f.times("frame_with_monsters/10", "frame_with_monsters/1");
+                                        }});
 
 }  // namespace
 }  // namespace tolvane

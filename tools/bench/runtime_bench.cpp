@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "bench/ratios.h"
+
 #include "runtime/content/content.h"
 #include "runtime/world/kinds.h"
 #include "runtime/world/world.h"
@@ -94,6 +96,11 @@ void frame_with_walls_and_sleepers_out_of_view(benchmark::State& state) {
 }
 BENCHMARK(frame_with_walls_and_sleepers_out_of_view)->Arg(1000)->Arg(10000);
 
+const bool fixtures_listed = add_ratio({"a frame, ten times the walls and sleepers out of view", "x", 1.5, [](auto& f) {
+                                          return f.times("frame_with_walls_and_sleepers_out_of_view/10000",
+                                                         "frame_with_walls_and_sleepers_out_of_view/1000");
+                                        }});
+
 // The room grows with their number, so that each meets as many others.
 void frame_with_colliding_movers(benchmark::State& state) {
   const double side = 64 * std::sqrt(state.range(0));
@@ -102,6 +109,9 @@ void frame_with_colliding_movers(benchmark::State& state) {
   arena.measure(state);
 }
 BENCHMARK(frame_with_colliding_movers)->Arg(200)->Arg(2000);
+const bool movers_listed =
+    add_ratio({"a frame, 2,000 colliding movers against 200", "x", 15,
+               [](auto& f) { return f.times("frame_with_colliding_movers/2000", "frame_with_colliding_movers/200"); }});
 
 }  // namespace
 }  // namespace tolvane
