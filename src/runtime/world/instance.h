@@ -31,6 +31,19 @@ struct InstanceId {
 
 // The base of every object kind. A kind must be copyable, and so keeps no pointer to another instance.
 class Instance {
+  // Laid out for the collision search, which reads these, the position and the shape of every instance that it
+  // passes by: together they fill the first two cache lines, which is what keeps a crowded room as quick per
+  // instance as an empty one.
+  friend class World;
+  World* world_ = nullptr;
+  const Kind* kind_ = nullptr;
+  InstanceId id_;
+  bool removed_ = false;
+  bool culled_ = false;
+  bool frozen_ = false;
+  bool listed_as_running_ = false;
+  bool under_pointer_ = false;
+
  public:
   // A fixture (a wall, a marker) takes its shape when it is created, and from then on is only collided with: it never
   // moves, runs or draws, and costs a frame nothing.
@@ -42,6 +55,13 @@ class Instance {
 
   double x = 0;
   double y = 0;
+  // Its shape: the sprite's mask, or its own, scaled like the sprite.
+  double image_xscale = 1;
+  double image_yscale = 1;
+  double image_angle = 0;
+  std::optional<Box> mask;  // in place of the sprite's
+  bool mask_turns = false;  // with `image_angle`
+
   Vec start;  // where it was created
 
   // After `step` the runtime adds gravity to the speeds, shortens them by friction, and moves by them.
@@ -54,16 +74,11 @@ class Instance {
   SpriteId sprite;
   double image_index = 0;
   double image_speed = 1;  // sprite frames a frame
-  double image_xscale = 1;
-  double image_yscale = 1;
-  double image_angle = 0;
   double image_alpha = 1;
   Colour draw_color = colours::white;
   int depth = 0;  // the deepest is drawn first
   bool visible = true;
 
-  std::optional<Box> mask;     // in place of the sprite's; scaled like it
-  bool mask_turns = false;     // with `image_angle`
   bool persistent = false;     // lives across rooms
   bool keeps_answers = false;  // those that arrive while it is frozen wait for it
 
@@ -187,22 +202,12 @@ class Instance {
   static constexpr Vec centred() { return {16, 16}; }
 
  private:
-  friend class World;
-
   static Instance& created(Instance* instance, std::string_view kind);
   const Sprite* picture() const;
   Box scaled_mask() const;
   Box first_mask_of(SpriteId sprite) const;
   std::vector<Instance*> overlapping(ObjectKind kind) const;
 
-  World* world_ = nullptr;
-  const Kind* kind_ = nullptr;
-  InstanceId id_;
-  bool removed_ = false;
-  bool culled_ = false;
-  bool frozen_ = false;
-  bool listed_as_running_ = false;
-  bool under_pointer_ = false;
   mutable SpriteId looked_up_;
   mutable const Sprite* picture_ = nullptr;
 };
