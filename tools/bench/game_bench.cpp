@@ -18,6 +18,7 @@
 #include "platform/assets.h"
 #include "platform/files/memory_files.h"
 #include "platform/headless_system.h"
+#include "platform/paint/painter.h"
 #include "platform/services/local_services.h"
 
 namespace tolvane {
@@ -38,9 +39,10 @@ constexpr int lap_frames = 600;  // ten seconds of play
 constexpr int laps_surveyed = 5;
 constexpr int entries_surveyed = 5;
 
+// Kept where it was loaded: its rooms point into its sprites.
 const Content& content() {
-  static const Content loaded = *load_content(*find_assets());
-  return loaded;
+  static const Result<Content> loaded = load_content(*find_assets());
+  return *loaded;
 }
 
 // A desktop game on a host of its own, as the stage tool has it.
@@ -158,9 +160,17 @@ void entry_of_worst_room(benchmark::State& state) {
 }
 BENCHMARK(entry_of_worst_room)->Unit(benchmark::kMillisecond);
 
-// Ten rooms of every sort and world, two seconds in each, ten times round. The hero stands still, so that the rooms are
-// the same each time round and only what they leave behind can differ. Lists keep the room that they grew to in the
-// fullest moment so far, which is why a little more than none may count as the same.
+// All that the allocator holds, its own maps of large blocks included.
+double memory_in_use() {
+  const struct mallinfo2 totals = mallinfo2();
+  return static_cast<double>(totals.uordblks + totals.hblkhd);
+}
+
+// Ten rooms of every sort and world, two seconds in each and the last frame painted as a window would, ten times round.
+// The hero stands still, so that the rooms are the same each time round and only what they leave behind can differ.
+// A little more than none counts as the same: lists keep the room that they grew to in the fullest moment so far,
+// and the painter cuts out each sprite's frame when it is first shown, so frames that the first rounds happened not to
+// show come later. A leak of a kilobyte or two a room would be over the limit.
 void memory_after_room_changes(benchmark::State& state) {
   const RoomId round[] = {RoomId::start,  level_room(1, 1, 1), level_room(1, 4, 2), RoomId::slimeBoss,
                           RoomId::shop1,  level_room(2, 2, 3), level_room(2, 5, 1), level_room(3, 3, 2),
@@ -168,11 +178,16 @@ void memory_after_room_changes(benchmark::State& state) {
   constexpr int frames_in_each = 120;
   for (auto _ : state) {
     Session session(RoomId::start);
+    Result<Painter> painter = Painter::open(*find_assets(), content().sprite_index);
+    if (!painter) return state.SkipWithError(painter.failure().reason.c_str());
     double after_ten = 0, after_hundred = 0;
     for (int change = 1; change <= 100; ++change) {
       start_in_room(session.game, round[change % std::size(round)]);
       for (int frame = 0; frame < frames_in_each; ++frame) session.game.advance({});
-      const double in_use = static_cast<double>(mallinfo2().uordblks);
+      if (const Result<Image> painted = painter->paint(session.game.draw()); !painted) {
+        return state.SkipWithError(painted.failure().reason.c_str());
+      }
+      const double in_use = memory_in_use();
       if (change == 10) after_ten = in_use;
       if (change == 100) after_hundred = in_use;
     }
@@ -199,7 +214,7 @@ const bool listed = add_ratio({"a frame of the busiest level", "us", 50,
                                  const std::optional<double> entry = f.seconds("entry_of_worst_room");
                                  return entry ? std::optional(*entry / frame_seconds) : std::nullopt;
                                }}) &&
-                    add_ratio({"memory in use after 100 room changes against 10", "x", 1.01, [](const Figures& f) {
+                    add_ratio({"memory in use after 100 room changes against 10", "x", 1.005, [](const Figures& f) {
                                  const std::optional<double> ten = f.counter("memory_after_room_changes", "after_10"),
                                                              hundred =
                                                                  f.counter("memory_after_room_changes", "after_100");
