@@ -60,7 +60,10 @@ class Shelves {
       item.picture->area().each(
           [&](int x, int y) { page.pixel(item.frame->atlas_x + x, item.frame->atlas_y + y) = item.picture->at(x, y); });
     }
-    const std::string name = group_ + "-" + to_text(page.area().width) + "-" + fingerprint(page.bytes()) + ".png";
+    // The name follows how the file is written as well as its pixels, so that a change of either rewrites it.
+    const std::string written_as = "unfiltered,";
+    const std::string name =
+        group_ + "-" + to_text(page.area().width) + "-" + fingerprint(written_as + std::string(page.bytes())) + ".png";
     atlases_.push_back({(Path(atlas_folder) / name).string(), std::move(page)});
   }
 

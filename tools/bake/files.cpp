@@ -1,6 +1,7 @@
 #include "bake/files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
@@ -38,14 +39,22 @@ Picture read_png(const Path& path, int density) {
   return picture_of(owned(IMG_Load(path.c_str())), density);
 }
 
+// Unfiltered and lightly deflated: pixel art packs about as small that way, and the game reads it back two to four
+// times as fast, which is most of the wait for a room's first picture.
 void write_png(const Path& path, const Picture& picture) {
-  const Rect& area = picture.area();
-  const Surface surface = owned(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<char*>(picture.bytes().data()), area.width, area.height, 32, area.width * 4, SDL_PIXELFORMAT_RGBA32));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = picture.area().width;
+  image.height = picture.area().height;
+  image.format = PNG_FORMAT_RGBA;
+  image.flags = PNG_IMAGE_FLAG_FAST;
 
   // Under another name until it is whole, so that an interrupted bake leaves nothing that looks finished.
   const Path partial = path.string() + ".part";
-  if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) throw Mistake("cannot write " + path.string());
+  const int components_a_row = picture.area().width * 4;
+  if (!png_image_write_to_file(&image, partial.c_str(), 0, picture.bytes().data(), components_a_row, nullptr)) {
+    throw Mistake("cannot write " + path.string() + ": " + image.message);
+  }
   rename(partial, path);
 }
 
