@@ -28,7 +28,7 @@ class Keeper final : public benchmark::ConsoleReporter {
       if (run.error_occurred || (repeated && run.aggregate_name != "median")) continue;
       std::string name = run.run_name.function_name;
       if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-      Figures::Run kept{run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit)};
+      Figures::Run kept{run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit)};
       for (const auto& [counter, value] : run.counters) kept.counters[counter] = value.value;
       figures_.note(name, std::move(kept));
     }

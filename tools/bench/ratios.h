@@ -11,7 +11,7 @@ namespace tolvane {
 class Figures {
  public:
   struct Run {
-    double seconds = 0;  // real time of one iteration
+    double seconds = 0;  // the processor time of one iteration, which a busy machine disturbs less than the clock
     std::map<std::string, double> counters;
   };
 

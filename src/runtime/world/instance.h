@@ -32,8 +32,8 @@ struct InstanceId {
 // The base of every object kind. A kind must be copyable, and so keeps no pointer to another instance.
 class Instance {
   // Laid out for the collision search, which reads these, the position and the shape of every instance that it
-  // passes by: together they fill the first two cache lines, which is what keeps a crowded room as quick per
-  // instance as an empty one.
+  // passes by: together they fill the first two cache lines, so that a crowd too big for the processor's cache
+  // misses it half as often.
   friend class World;
   World* world_ = nullptr;
   const Kind* kind_ = nullptr;
