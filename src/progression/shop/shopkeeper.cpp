@@ -19,7 +19,7 @@ constexpr double double_scale = 1.5;
 constexpr double double_angle = 1;
 constexpr double double_alpha = 0.3;
 
-constexpr Vec light_offset{32, 32};
+constexpr Vec light_offset{-4, -14};  // from his centre
 constexpr double light_opacity = 0.5;
 
 }  // namespace

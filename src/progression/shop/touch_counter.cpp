@@ -22,6 +22,7 @@ constexpr int remark_life = 600;
 // The panel, from the top centre of the view.
 constexpr Box yes_box{96, 96, 192, 192};
 constexpr Box no_box{-192, 96, -96, 192};
+constexpr Vec board_place{0, 20};
 constexpr Vec name_place{0, 44};
 constexpr Vec picture_place{0, 128};  // its foot: it stands between the buttons, under its name
 constexpr Vec yes_word_place{83, 53};
@@ -120,6 +121,7 @@ void ShopItemMobile::draw_end(Canvas& canvas) const {
 void ShopItemMobile::draw_panel(Canvas& canvas, const ShopWare& ware) const {
   const Vec top = top_centre(canvas.view());
   const int language = static_cast<int>(state().language);
+  canvas.draw_sprite("shop_offer_board"_sprite, 0, top + board_place);
   canvas.draw_text_outlined(top + name_place, ware.item_name, {fonts::upgrade3, name_colour, 1, Align::centre});
   canvas.draw_sprite(ware.item_sprite, 0, top + picture_place);
   canvas.draw_sprite("buyYes"_sprite, 0, top + yes_box.corner());
