@@ -42,6 +42,7 @@ constexpr Vec first_answer{50, 160};
 constexpr int grid_columns = 4;
 constexpr double cell_pitch = 96;
 constexpr Vec grid_corner{88, -120};
+constexpr Vec board_corner{468, -122};  // the page behind the chosen skill's texts
 constexpr Vec lock_corner{96, -112};
 constexpr Vec skill_name{484, -90};
 constexpr Vec skill_flavour{484, -52};
@@ -195,6 +196,11 @@ void TitleMenuClassic::draw_gui(Canvas& canvas) const {
   }
   if (in_controls) return draw_controls(canvas, controls_rows, {400, -156}, {632, -156}, {400, 68});
   draw_skills(canvas);
+}
+
+// The page behind the chosen skill is drawn in the room, under the description that types itself over it.
+void TitleMenuClassic::draw(Canvas& canvas) const {
+  if (in_upgrade) canvas.draw_sprite("skills_board"_sprite, 0, Vec{x, page_top()} + board_corner);
 }
 
 void TitleMenuClassic::draw_skills(Canvas& canvas) const {

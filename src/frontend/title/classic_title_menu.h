@@ -19,6 +19,7 @@ class TitleMenuClassic final : public TextTitleMenu {
 
   void create() override;
   void step() override;
+  void draw(Canvas& canvas) const override;
   void draw_gui(Canvas& canvas) const override;
 
   bool on_modes_page() const { return diff_select; }
