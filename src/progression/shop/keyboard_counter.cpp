@@ -1,5 +1,6 @@
 #include "progression/shop/keyboard_counter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/fonts.h"
@@ -7,6 +8,7 @@
 #include "hero/player/player.h"
 #include "progression/lettering.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/font.h"
 #include "runtime/host/services.h"
 
 namespace tolvane {
@@ -41,6 +43,12 @@ constexpr double japanese_spread = 4;
 struct Span {
   double from, to;
 };
+// A dark plate behind the words, so that they read over any backdrop.
+constexpr double plate_top_rise = 94;
+constexpr double plate_bottom_rise = 24;
+constexpr double plate_least_half_width = 56;
+constexpr double plate_margin = 8;
+constexpr double plate_opacity = 0.55;
 constexpr Span under_yes{-52, -8};
 constexpr Span under_no{10, 54};
 
@@ -185,6 +193,9 @@ void ShopItem::draw_end(Canvas& canvas) const {
 void ShopItem::draw_above(Canvas& canvas, const ShopWare& ware) const {
   const double cx = ware.box().centre().x, top = ware.box().top;
   const Font font = fonts::upgrade3;
+  const double half_width = std::max(text_size(ware.item_desc, font).x / 2, plate_least_half_width) + plate_margin;
+  canvas.draw_rectangle({cx - half_width, top - plate_top_rise, cx + half_width, top - plate_bottom_rise},
+                        {black, plate_opacity});
   canvas.draw_text_outlined({cx, top - words_rise}, ware.item_desc, {font, ware.text_color, 1, Align::centre});
 
   if (&ware != buying()) {
