@@ -44,6 +44,28 @@ TEST(Hoppers, HopMoreOftenOnceHitUnlessTheyAreStools) {
   }
 }
 
+// A floor that runs on past both sides of the room: nothing turns a hopper but the room's own edges, and those not
+// alike.
+TEST(Hoppers, TurnAWholeWidthFromTheRoomsLeftEdgeAndHalfAWidthFromItsRight) {
+  for (const ObjectKind kind : {"TableGreen"_kind, "MushGreen"_kind}) {
+    Arena arena;
+    arena.enter(
+        "view fixed\nsize 32 18\ngrid\n0-11|.*\n12-17|#*\n\nat -64 384 Solid\nat -32 384 Solid\n"
+        "at 1024 384 Solid\nat 1056 384 Solid\n");
+    const auto& hopper = static_cast<Hopper&>(arena.place(kind, 2));
+    SCOPED_TRACE(hopper.traits().name);
+    const double width = hopper.sprite_size().x;
+    double leftmost = hopper.x, rightmost = hopper.x;
+    for (int frame = 0; frame < 2400; ++frame) {
+      arena.run();
+      leftmost = std::min(leftmost, hopper.x);
+      rightmost = std::max(rightmost, hopper.x);
+    }
+    EXPECT_NEAR(leftmost, width, tolerance);
+    EXPECT_NEAR(rightmost, arena.game().room_size().x - width / 2, tolerance);
+  }
+}
+
 TEST(Hoppers, MakeOneHopOfAllThatFellDueInAPause) {
   Arena arena;
   const auto& slime = arena.place<SlimeJumper>();

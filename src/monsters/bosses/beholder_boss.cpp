@@ -40,6 +40,7 @@ constexpr int between_down_shots = 44;
 constexpr double down_muzzle = 24;
 constexpr int sinking = 150;
 constexpr double animation = 0.1;
+constexpr double tilt = 1;  // degrees
 
 constexpr double charging_animation = 0.2;
 constexpr double shot_animation = 0.5;
@@ -123,7 +124,8 @@ SpriteId BeholderBoss::look(State as) const {
 }
 
 void BeholderBoss::draw(Canvas& canvas) const {
-  canvas.draw_sprite(sprite, image_index, position(), {.scale = {image_xscale, image_yscale}, .colour = tint()});
+  canvas.draw_sprite(sprite, image_index, position(),
+                     {.scale = {image_xscale, image_yscale}, .angle = tilt, .colour = tint()});
 }
 
 void BeholderBoss::leave_defeat() { spawn<BeholderBossDead>(position()).sprite = look(State::idle); }

@@ -42,6 +42,7 @@ constexpr int before_first_hop = 100;
 constexpr int between_hops = 80;
 constexpr int after_last_hop = 100;
 constexpr double idle_animation = 0.1;
+constexpr double tilt = 1;  // degrees: the king and his heir both lean a little
 
 // The goo that each landing calls in falls from above the room, somewhere away from the walls.
 constexpr int goo_margin = 160;
@@ -145,7 +146,8 @@ SpriteId SlimeBoss::look() const {
 }
 
 void SlimeBoss::draw(Canvas& canvas) const {
-  canvas.draw_sprite(sprite, image_index, position(), {.scale = {image_xscale, image_yscale}, .colour = tint()});
+  canvas.draw_sprite(sprite, image_index, position(),
+                     {.scale = {image_xscale, image_yscale}, .angle = tilt, .colour = tint()});
 }
 
 void SlimeBoss::leave_defeat() { spawn<SlimeBossDead2>(position()).sprite = look(); }
@@ -171,7 +173,11 @@ void MiniSlime::alarm_0() {
 void MiniSlime::step() {
   vsp = std::min(vsp + grav, mini_top_fall_speed);
   facing = hsp > 0 ? 1 : -1;
-  if (move_until(kind_of<Solid>, {hsp, 0})) hsp = -hsp;
+  // Off the wall again at once, the way it came.
+  if (move_until(kind_of<Solid>, {hsp, 0})) {
+    hsp = -hsp;
+    x += hsp;
+  }
   if (meets<Solid>({0, vsp})) {
     move_until(kind_of<Solid>, {0, vsp});
     if (vsp > 0) grounded = true;
@@ -191,7 +197,7 @@ void MiniSlime::step() {
 }
 
 void MiniSlime::draw(Canvas& canvas) const {
-  canvas.draw_sprite(sprite, image_index, position(), {.scale = {1.0 * facing, 1}});
+  canvas.draw_sprite(sprite, image_index, position(), {.scale = {1.0 * facing, 1}, .angle = tilt});
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@ namespace tolvane {
 namespace {
 
 constexpr double animation = 0.1;
+constexpr double waking_animation = 0.2;  // frames a frame, until its first unpaused step
 constexpr double ledge_margin = -4;
 constexpr double ledge_reach_down = 20;
 
@@ -28,13 +29,14 @@ std::optional<double> leap_frame(double vspd) {
 void Hopper::create() {
   Enemy::create();
   hspd = walk_speed_;
-  image_speed = animation;
+  image_speed = waking_animation;
 }
 
 void Hopper::step() {
   if (paused()) return;
   face_course();
   apply_gravity();
+  image_speed = animation;
   if (wall_ahead()) turn_round();
   if (!floor_at(facing * (width() + ledge_margin), ledge_reach_down)) turn_round();
   x += hspd;

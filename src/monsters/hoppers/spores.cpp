@@ -1,5 +1,7 @@
 #include "monsters/hoppers/spores.h"
 
+#include <cmath>
+
 #include "monsters/voices.h"
 
 namespace tolvane {
@@ -89,5 +91,8 @@ void MushRed::collision_Attack(Attack& weapon) {
 }
 
 void MushRed::alarm_1() { hspd = random().pick({face_left, face_right}) * red_speed; }
+
+// On whole pixels, toward the top left.
+void MushRed::draw(Canvas& canvas) const { draw_facing(canvas, sprite, {std::floor(x), std::floor(y)}); }
 
 }  // namespace tolvane

@@ -40,6 +40,7 @@ class MushRed final : public Spore {
 
   void alarm_1() override;
   void collision_Attack(Attack& weapon) override;
+  void draw(Canvas& canvas) const override;
 
  private:
   static constexpr int leap_timer = 1;
