@@ -436,6 +436,26 @@ TEST(Driller, ItsDrillBoresOutThroughTheRoofAndDropsWhereKelmStood) {
   EXPECT_EQ(drill.x, 700);
 }
 
+// A drill still up in the roof or on its way down when the driller comes back is not replaced, so every other dive
+// has no drill to send.
+TEST(Driller, MakesANewDrillOnlyWhenTheLastHasGone) {
+  BossRoom scene(RoomId::boss3);
+  std::vector<bool> drill_sent;
+  std::vector<int> new_drills;
+  InstanceId drill = scene.first<DrillerDrill>()->id();
+  for (int frame = 1; frame <= 2600; ++frame) {
+    scene.run();
+    const DrillerDrill* now = scene.first<DrillerDrill>();
+    if (now && now->id() != drill) {
+      new_drills.push_back(frame);
+      drill = now->id();
+    }
+    if (frame % 660 == 420) drill_sent.push_back(now && now->state == DrillerDrill::State::turn);
+  }
+  EXPECT_EQ(drill_sent, (std::vector{true, false, true, false}));
+  EXPECT_EQ(new_drills, (std::vector{1320}));
+}
+
 TEST(Driller, WithNoHeroItsEmbersLoopInPlace) {
   BossRoom scene(RoomId::boss3);
   scene.run(230);
