@@ -27,7 +27,11 @@ class ChestBase : public Entity {
     int spread;  // to either side
   };
 
-  explicit ChestBase(SpriteId picture, SoundId sound = "chest"_sound) : picture_id(picture), opening_sound(sound) {}
+  // A constant of its own, for some compilers cannot take a literal of a consteval operator as a default argument.
+  static constexpr SoundId usual_opening_sound = "chest"_sound;
+
+  explicit ChestBase(SpriteId picture, SoundId sound = usual_opening_sound)
+      : picture_id(picture), opening_sound(sound) {}
 
   virtual void touched() { open(); }
   virtual void spill() = 0;

@@ -77,7 +77,8 @@ Brush::Area Brush::area_of(const Box& box) const {
 }
 
 void Brush::stamp(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) {
-  const Box frame = Box::at({}, Vec(stamp.width(), stamp.height()) * pose.texel_size);
+  const Box frame =
+      Box::at({}, Vec{static_cast<double>(stamp.width()), static_cast<double>(stamp.height())} * pose.texel_size);
   const Box part = style.part.value_or(frame);
   if (part.empty()) return;
   if (style.angle != 0) return stamp_turned(stamp, pose, part, style);
@@ -166,7 +167,8 @@ void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, 
   const Vec per_column = texel_at(shown.left + 1, shown.top) - first;
   const Vec per_row = texel_at(shown.left, shown.top + 1) - first;
   const Box texels = Box::at(part.corner() / pose.texel_size, part.size() / pose.texel_size);
-  const Box frame = Box::at({}, Vec(stamp.width(), stamp.height()) - Vec{tolerance, tolerance});
+  const Box frame = Box::at(
+      {}, Vec{static_cast<double>(stamp.width()), static_cast<double>(stamp.height())} - Vec{tolerance, tolerance});
 
   for (int y = 0; y < shown.height(); ++y) {
     Vec texel = first + per_row * y;
@@ -180,8 +182,11 @@ void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, 
 }
 
 void Brush::cover(const Stamp& picture) {
-  const Vec layer_size = divided(Vec(target_.width, target_.height), stretch_);
-  stamp(picture, {}, {.scale = divided(layer_size, Vec(picture.width(), picture.height()))});
+  const Vec layer_size =
+      divided(Vec{static_cast<double>(target_.width), static_cast<double>(target_.height)}, stretch_);
+  stamp(
+      picture, {},
+      {.scale = divided(layer_size, Vec{static_cast<double>(picture.width()), static_cast<double>(picture.height())})});
 }
 
 void Brush::fill(const Box& box, const ShapeStyle& style) {
@@ -203,7 +208,8 @@ void Brush::line(const LineCommand& line) {
 
 void Brush::shade(const ShadeCommand& shade) {
   const int rows = shade.columns > 0 ? static_cast<int>(shade.opacities.size()) / shade.columns : 0;
-  const Area shown = visible(Box::at(shade.at, Vec(shade.columns, rows) * shade.cell_size));
+  const Area shown =
+      visible(Box::at(shade.at, Vec{static_cast<double>(shade.columns), static_cast<double>(rows)} * shade.cell_size));
   if (shown.empty()) return;
 
   const auto cells_from_edge = [&](int x, int y) {

@@ -87,11 +87,14 @@ void ControlsReader::apply(const SDL_Event& event, const Viewport& viewport) {
     case SDL_KEYUP:
       if (const auto key = key_code(event.key.keysym.scancode)) controls_.keys.set(*key, event.type == SDL_KEYDOWN);
       break;
-    case SDL_MOUSEMOTION: mouse.at = viewport.in_view(Vec(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
+      mouse.at = viewport.in_view(Vec{static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      mouse = {event.type == SDL_MOUSEBUTTONDOWN, viewport.in_view(Vec(event.button.x, event.button.y))};
+      mouse = {event.type == SDL_MOUSEBUTTONDOWN,
+               viewport.in_view(Vec{static_cast<double>(event.button.x), static_cast<double>(event.button.y)})};
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

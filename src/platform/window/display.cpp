@@ -95,7 +95,7 @@ Result<> Display::show(const Screen& screen, Painter& painter) {
 Viewport Display::viewport() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return {Vec(width, height), view_size_};
+  return {Vec{static_cast<double>(width), static_cast<double>(height)}, view_size_};
 }
 
 bool Display::is_fullscreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN; }
