@@ -66,6 +66,12 @@ TEST(Ini, ReadsBackWhatWasWrittenInOrder) {
   EXPECT_EQ(*library_formats().parse_ini(library_formats().write_ini(document)), document);
 }
 
+TEST(Ini, ADamagedLineThatRunsIntoTheNextIsNoNameAndSoDoesNotGrowAtEachSave) {
+  std::string text = "[Data]\nTotal Gems=5\n[a\nb]\nk=1\n";
+  for (int save = 0; save < 3; ++save) text = library_formats().write_ini(*library_formats().parse_ini(text));
+  EXPECT_EQ(text, "[Data]\nTotal Gems=5\n");
+}
+
 TEST(Ini, AFileThatIsNotWhatItShouldBeIsKeptBeforeItIsWrittenOver) {
   IniDocument fresh;
   fresh.set("Data", "key", 1);

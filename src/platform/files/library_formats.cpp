@@ -4,6 +4,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tolvane {
@@ -11,6 +12,11 @@ namespace {
 
 // Deeper than any answer, and shallow enough for the stack.
 constexpr int deepest_json = 64;
+
+// The library can take a damaged line and the next as one name, which would be written back as more lines at each save.
+bool is_one_line(std::string_view name) {
+  return std::ranges::none_of(name, [](unsigned char c) { return c < ' '; });
+}
 
 CSimpleIniCaseA::TNamesDepend in_file_order(CSimpleIniCaseA::TNamesDepend names) {
   names.sort(CSimpleIniCaseA::Entry::LoadOrder());
@@ -49,10 +55,11 @@ class LibraryFormats final : public Formats {
     CSimpleIniCaseA::TNamesDepend names;
     ini.GetAllSections(names);
     for (const auto& section : in_file_order(names)) {
+      if (!is_one_line(section.pItem)) continue;
       document.add(section.pItem);
       ini.GetAllKeys(section.pItem, names);
       for (const auto& key : in_file_order(names)) {
-        document.set(section.pItem, key.pItem, ini.GetValue(section.pItem, key.pItem, ""));
+        if (is_one_line(key.pItem)) document.set(section.pItem, key.pItem, ini.GetValue(section.pItem, key.pItem, ""));
       }
     }
     return document;
