@@ -410,6 +410,11 @@ int main(int argc, char** argv) {
       "or the new save in every file; %d kills left a temporary file, %d left a file newer than the last save "
       "that was told\n",
       kills, seconds, cycle.count() / 1000.0, half_written, newer_than_told);
+  // Each save clears away what the killed ones left of its file, so that at most one is left for each.
+  if (const int left = temporary_files(folder); left > std::ssize(saved_files)) {
+    std::fprintf(stderr, "%d temporary files were left in the folder\n", left);
+    return 1;
+  }
 
   int failed = 0;
   for (const Trouble& trouble : troubles) {

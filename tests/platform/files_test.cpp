@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
@@ -48,6 +49,21 @@ TEST_F(SaveFolder, AFullDiskLeavesTheOldFileWholeAndNoLitter) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(*files.read("Game.ini"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "saves"), {}), 1);
+}
+
+TEST_F(SaveFolder, ASaveClearsAwayTheTemporaryFilesOfProgramsKilledWhileSavingIt) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string killed = "Game.ini." + std::to_string(ended) + ".tmp";
+  const std::string running = "Game.ini.1.tmp";  // the first process runs as long as the machine does
+  for (const std::string& name : {killed, running, std::string("Options.ini.1.tmp")}) {
+    ASSERT_TRUE(files.replace(name, "half a save"));
+  }
+  ASSERT_TRUE(files.replace("Game.ini", "whole"));
+  EXPECT_FALSE(files.exists(killed));
+  EXPECT_TRUE(files.exists(running));
+  EXPECT_TRUE(files.exists("Options.ini.1.tmp"));
 }
 
 TEST_F(SaveFolder, RefusesNamesThatLeadElsewhere) {

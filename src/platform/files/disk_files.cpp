@@ -1,6 +1,7 @@
 #include "platform/files/disk_files.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "platform/assets.h"
 #include "platform/files/library_formats.h"
+#include "runtime/core/lines.h"
 
 namespace tolvane {
 namespace {
@@ -29,6 +31,21 @@ std::error_code write_through_to_disk(const std::string& path, std::string_view 
                        std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   const std::error_code error = written ? std::error_code() : last_error();
   return std::fclose(file) == 0 ? error : last_error();
+}
+
+// A program killed while saving leaves its temporary file behind. The next save of that file clears away those of
+// programs that have ended; one that still runs may be saving it now.
+void clear_left_overs(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  constexpr std::string_view suffix = ".tmp";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(suffix)) continue;
+    const std::optional<int> owner =
+        parse_int(std::string_view(name).substr(prefix.size()).substr(0, name.size() - prefix.size() - suffix.size()));
+    if (owner && *owner > 0 && kill(*owner, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+  }
 }
 
 }  // namespace
@@ -60,6 +77,7 @@ Result<> DiskFiles::replace(std::string_view name, std::string_view text) {
 
   std::error_code error;
   fs::create_directories(fs::path(*path).parent_path(), error);
+  if (!error) clear_left_overs(*path);
   if (!error) error = write_through_to_disk(temporary, text);
   if (!error) fs::rename(temporary, *path, error);
   if (error) std::remove(temporary.c_str());
