@@ -219,6 +219,7 @@ struct Kill {
 Kill kill_while_saving(const std::string& folder, std::chrono::microseconds delay) {
   int ends[2];
   if (pipe(ends) != 0) std::abort();
+  std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
@@ -240,13 +241,15 @@ Kill kill_while_saving(const std::string& folder, std::chrono::microseconds dela
 struct Trouble {
   const char* name;
   bool (*set_up)(const std::string& folder);
+  bool room_for_some = false;  // else every save must fail
 };
 
+template <int bytes>
 bool limit_file_size(const std::string&) {
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit;
   getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = 16;  // bytes, less than the smallest file
+  limit.rlim_cur = bytes;
   return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
@@ -288,7 +291,8 @@ bool mount_read_only(const std::string& folder) {
 }
 
 constexpr Trouble troubles[] = {
-    {"a full disk, by a limit on file size", limit_file_size},
+    {"a full disk, by a limit on file size", limit_file_size<16>},  // less than the smallest file
+    {"a nearly full disk, by a limit on file size", limit_file_size<1024>, true},
     {"a full disk, a small memory disk filled", fill_a_small_disk},
     {"an unwritable folder", lock_folder},
     {"a read-only mount", mount_read_only},
@@ -308,12 +312,25 @@ enum Verdict { stood = 0, broken = 1, not_here = 2 };
   bool held_up = true;
   const Texts found = found_in(disk);
   for (const auto& [file, g] : held) {
-    if (file != unreported && !failed.contains(file)) {
+    if (file == unreported) {
+      held_up = save_held(found, file, {g, next}) >= 0 && held_up;
+    } else if (failed.contains(file)) {
+      held_up = save_held(found, file, {g}) == g && held_up;
+    } else if (trouble.room_for_some) {
+      held_up = save_held(found, file, {next}) == next && held_up;
+    } else {
       std::fprintf(stderr, "%s: the save of %s reported no failure\n", trouble.name, file.c_str());
       held_up = false;
     }
-    held_up = save_held(found, file, {g}) == g && held_up;
   }
+  const std::size_t reported = std::size(saved_files) - 1;
+  if (held_up && failed.size() == reported) {
+    std::printf("%s: every save failed, said so and left the old file\n", trouble.name);
+  } else if (held_up) {
+    std::printf("%s: %zu of %zu saves failed, each said so and left the old file; the others saved the new whole\n",
+                trouble.name, failed.size(), reported);
+  }
+  std::fflush(stdout);
   _exit(held_up ? stood : broken);
 }
 
@@ -418,11 +435,18 @@ int main(int argc, char** argv) {
 
   int failed = 0;
   for (const Trouble& trouble : troubles) {
-    const Verdict verdict = save_in(trouble, folder, held, std::ranges::max(held | std::views::values) + 1);
+    const int next = std::ranges::max(held | std::views::values) + 1;
+    std::fflush(stdout);
+    const Verdict verdict = save_in(trouble, folder, held, next);
     if (verdict == not_here) std::printf("%s: cannot be had here, skipped\n", trouble.name);
-    if (verdict == stood) std::printf("%s: every save reported its failure and left the old file\n", trouble.name);
     if (verdict == broken) std::printf("%s: FAILED\n", trouble.name);
     failed += verdict == broken;
+    // Where there was room for some, those saves were made.
+    const Texts found = found_in(disk);
+    for (auto& [file, g] : held) {
+      g = save_held(found, file, {g, next});
+      failed += g < 0;
+    }
   }
   return failed ? 1 : 0;
 }
