@@ -28,20 +28,14 @@ void write_seeds(const std::string& folder) {
   write_seed(folder, "played", machine.files.contents.at(std::string(copy_name)));
 }
 
-}  // namespace tolvane::fuzz
-
-using namespace tolvane;
-using namespace tolvane::fuzz;
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = text_of(data, size);
+void read_input(const std::string& input) {
   Machine machine;
   Game& game = start_without_progress(machine, input);
   require_in_range(game.state, {"money", "coin_collected", "kelm_life", "max_life", "current_weapon", "current_power"});
   require_sound_tables(game.state);
   if (!machine.files.exists("Game.ini")) {
     require(game.state.money == Progress().money, "a copy that is refused to change nothing");
-    return 0;
+    return;
   }
 
   // Taken: the copy's progress must now be the player's, as the file and as the game holds it.
@@ -53,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   start_without_progress(machine, taken.at("Game.ini"));
   mobile_savegame(machine.game());
   require_same(taken, texts_of(machine.files, {"Game.ini"}), "a copy of the game's own file to be taken whole");
-  return 0;
 }
+
+}  // namespace tolvane::fuzz

@@ -18,6 +18,8 @@
 
 namespace tolvane::fuzz {
 
+// Each target's own: has the game read one input, and checks what it made of it.
+void read_input(const std::string& input);
 // Each target's own: writes its seeds, files that the game's own writers made, into the folder.
 void write_seeds(const std::string& folder);
 void write_seed(const std::string& folder, const std::string& name, std::string_view text);
@@ -38,10 +40,6 @@ void require(bool holds, const char* promise);
 void require_in_range(const GlobalState& state, std::initializer_list<std::string_view> fields);
 // Coins, bosses and upgrades each within what their rows allow.
 void require_sound_tables(const Progress& progress);
-
-inline std::string text_of(const std::uint8_t* data, std::size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
 
 // One player's machine: a save folder and a system, on which the programs of the editions start and end.
 class Machine {

@@ -29,14 +29,9 @@ void write_seeds(const std::string& folder) {
   write_answer("empty", steam.download_friends_scores(machine.game().inbox(), "kelm_leadboards_retro"));
 }
 
-}  // namespace tolvane::fuzz
-
-using namespace tolvane;
-using namespace tolvane::fuzz;
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto rows = leaderboard_rows(board_answer(text_of(data, size)), library_formats());
-  if (!rows) return 0;
+void read_input(const std::string& input) {
+  const auto rows = leaderboard_rows(board_answer(input), library_formats());
+  if (!rows) return;
 
   // Written again as an answer, the rows must read back as they are.
   nlohmann::json entries = nlohmann::json::array();
@@ -44,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entries.push_back({{"name", row.name}, {"score", row.score}, {"rank", row.rank}});
   const std::string again = nlohmann::json{{"entries", entries}}.dump();
   require(leaderboard_rows(board_answer(again), library_formats()) == rows, "the rows to read back as they were");
-  return 0;
 }
+
+}  // namespace tolvane::fuzz

@@ -50,13 +50,7 @@ void write_seeds(const std::string& folder) {
   }
 }
 
-}  // namespace tolvane::fuzz
-
-using namespace tolvane;
-using namespace tolvane::fuzz;
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = text_of(data, size);
+void read_input(const std::string& input) {
   for (const Reader& reader : readers) {
     Machine machine;
     machine.files.contents[std::string(reader.file)] = input;
@@ -71,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.save(start_and_load(machine, reader));
     require_same(first, texts_of(machine.files, {reader.file}), "the options saved to read back as they were");
   }
-  return 0;
 }
+
+}  // namespace tolvane::fuzz

@@ -43,13 +43,7 @@ void write_seeds(const std::string& folder) {
   for (const std::string& file : saved_files) write_seed(folder, "played-" + file, machine.files.contents.at(file));
 }
 
-}  // namespace tolvane::fuzz
-
-using namespace tolvane;
-using namespace tolvane::fuzz;
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = text_of(data, size);
+void read_input(const std::string& input) {
   Machine machine;
   for (const std::string& file : files) machine.files.contents[file] = input;
 
@@ -74,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!machine.files.exists(file + ".bad") || machine.files.contents[file + ".bad"] == input,
             "the game's own files to be readable");
   }
-  return 0;
 }
+
+}  // namespace tolvane::fuzz

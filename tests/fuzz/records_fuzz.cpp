@@ -80,11 +80,9 @@ void write_seeds(const std::string& folder) {
   write_seed(folder, "steam.ini", machine.files.contents.at(std::string(steam_file)));
 }
 
-}  // namespace tolvane::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = tolvane::fuzz::text_of(data, size);
-  tolvane::fuzz::check_store(input);
-  tolvane::fuzz::check_boards(input);
-  return 0;
+void read_input(const std::string& input) {
+  check_store(input);
+  check_boards(input);
 }
+
+}  // namespace tolvane::fuzz

@@ -9,8 +9,6 @@
 
 #include "fuzz_game.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,8 +16,7 @@ namespace fs = std::filesystem;
 void replay(const fs::path& file) {
   std::ostringstream text;
   text << std::ifstream(file, std::ios::binary).rdbuf();
-  const std::string bytes = text.str();
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  tolvane::fuzz::read_input(text.str());
 }
 
 }  // namespace

@@ -41,13 +41,7 @@ void write_seeds(const std::string& folder) {
   write_seed(folder, "kelm_data.dat", as_secure_map(*machine.files.formats().parse_ini(played.c_str())));
 }
 
-}  // namespace tolvane::fuzz
-
-using namespace tolvane;
-using namespace tolvane::fuzz;
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = text_of(data, size);
+void read_input(const std::string& input) {
   Machine machine;
   machine.files.contents["kelm_db.sav"] = machine.files.contents["kelm_data.dat"] = input;
   Game& game = start_and_load(machine);
@@ -61,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(start_and_load(machine).state.upgrade == loaded, "the upgrades saved to read back as they were");
   save_db(machine.game());
   require_same(first, texts_of(machine.files, {"kelm_db.sav"}), "the upgrade file to be saved as it was read");
-  return 0;
 }
+
+}  // namespace tolvane::fuzz
