@@ -13,8 +13,8 @@
 #include "platform/files/memory_files.h"
 #include "platform/headless_system.h"
 
-// What every fuzz target stands on. A target takes each input as the text of a file or an answer, has the game read it,
-// and checks what the game made of it.
+// What the fuzz targets stand on, and the killed saves too. A target takes each input as the text of a file or an
+// answer, has the game read it, and checks what the game made of it.
 
 namespace tolvane::fuzz {
 

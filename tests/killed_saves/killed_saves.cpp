@@ -358,12 +358,13 @@ int main(int argc, char** argv) {
   std::string folder;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--kills" && i + 1 < argc)
+    if (argument == "--kills" && i + 1 < argc) {
       kills = std::stoi(argv[++i]);
-    else if (argument == "--seed" && i + 1 < argc)
+    } else if (argument == "--seed" && i + 1 < argc) {
       seed = std::stoul(argv[++i]);
-    else
+    } else {
       folder = argument;
+    }
   }
   if (folder.empty()) {
     std::fprintf(stderr, "usage: tolvane-killed-saves [--kills N] [--seed N] FOLDER\n");
