@@ -335,8 +335,22 @@ enum Verdict { stood = 0, broken = 1, not_here = 2 };
 }
 
 Verdict save_in(const Trouble& trouble, const std::string& folder, const Held& held, int next) {
+  // What the child says comes through a pipe, which no limit on file size can stop.
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
+  std::fflush(nullptr);
   const pid_t child = fork();
-  if (child == 0) save_in_trouble(trouble, folder, held, next);
+  if (child == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[0]);
+    close(ends[1]);
+    save_in_trouble(trouble, folder, held, next);
+  }
+  close(ends[1]);
+  char said[4096];
+  for (ssize_t got; (got = read(ends[0], said, sizeof said)) > 0;) std::fwrite(said, 1, got, stdout);
+  close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -437,7 +451,6 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (const Trouble& trouble : troubles) {
     const int next = std::ranges::max(held | std::views::values) + 1;
-    std::fflush(stdout);
     const Verdict verdict = save_in(trouble, folder, held, next);
     if (verdict == not_here) std::printf("%s: cannot be had here, skipped\n", trouble.name);
     if (verdict == broken) std::printf("%s: FAILED\n", trouble.name);
