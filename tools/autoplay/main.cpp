@@ -1,4 +1,4 @@
-// tolvane-autoplay [--script FILE] ROOM...
+// tolvane-autoplay [--hardcore] [--contract] [--seed N] [--script FILE] ROOM...
 // tolvane-autoplay [--script FILE] game|hardcore
 // Wins rooms, or plays the game from its start, with nothing but the player's inputs. docs/autoplay.md tells more.
 
@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "autoplay/road.h"
+#include "autoplay/run_mode.h"
 #include "platform/assets.h"
 
 namespace tolvane {
@@ -26,7 +27,7 @@ struct Job {
   std::string script;
 };
 
-void perform(Job& job, const std::string& assets, const Content& content) {
+void perform(Job& job, const RunMode& mode, const std::string& assets, const Content& content) {
   Pilot pilot(assets, content);
   if (job.journey) {
     Travel travel = tolvane::travel(pilot, *job.journey);
@@ -34,7 +35,7 @@ void perform(Job& job, const std::string& assets, const Content& content) {
     job.trouble = std::move(travel.trouble);
     job.seconds = travel.seconds;
   } else {
-    pilot.say("room " + job.name);
+    for (const std::string& line : mode.lines_for(job.name)) pilot.say(line);
     job.outcomes = {pilot.play_room()};
   }
   job.script = pilot.script();
@@ -63,15 +64,17 @@ int refuse(std::string_view reason) {
 }
 
 int autoplay(std::span<char*> arguments) {
+  const std::optional<RunMode> mode = take_run_mode(arguments);
   const char* script_file = nullptr;
   if (arguments.size() >= 2 && arguments[0] == std::string_view("--script")) {
     script_file = arguments[1];
     arguments = arguments.subspan(2);
   }
-  if (arguments.empty() || (script_file && arguments.size() > 1)) {
+  if (!mode || arguments.empty() || (script_file && arguments.size() > 1)) {
     return refuse(
-        "usage: tolvane-autoplay ROOM|JOURNEY...\n       tolvane-autoplay --script FILE ROOM|JOURNEY\njourneys: " +
-        std::string(journey_names));
+        "usage: tolvane-autoplay [--hardcore] [--contract] [--seed N] ROOM|JOURNEY...\n"
+        "       tolvane-autoplay [--hardcore] [--contract] [--seed N] --script FILE ROOM|JOURNEY\n"
+        "journeys: " + std::string(journey_names) + "; the options are for rooms, which a journey plays in its own run");
   }
 
   const Result<std::string> assets = find_assets();
@@ -94,7 +97,7 @@ int autoplay(std::span<char*> arguments) {
   std::vector<std::jthread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size()));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
-      for (std::size_t job; (job = next_job++) < jobs.size();) perform(jobs[job], *assets, *content);
+      for (std::size_t job; (job = next_job++) < jobs.size();) perform(jobs[job], *mode, *assets, *content);
     });
   }
   workers.clear();
