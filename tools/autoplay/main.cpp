@@ -74,7 +74,8 @@ int autoplay(std::span<char*> arguments) {
     return refuse(
         "usage: tolvane-autoplay [--hardcore] [--contract] [--seed N] ROOM|JOURNEY...\n"
         "       tolvane-autoplay [--hardcore] [--contract] [--seed N] --script FILE ROOM|JOURNEY\n"
-        "journeys: " + std::string(journey_names) + "; the options are for rooms, which a journey plays in its own run");
+        "journeys: " +
+        std::string(journey_names) + "; the options are for rooms, which a journey plays in its own run");
   }
 
   const Result<std::string> assets = find_assets();
