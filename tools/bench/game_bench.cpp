@@ -46,13 +46,13 @@ const Content& content() {
 }
 
 // A desktop game on a host of its own, as the stage tool has it.
-struct Session {
+struct HostedGame {
   HeadlessSystem system;
   MemoryFiles files;
   LocalServices services{files, system, services_of(desktop_edition)};
   Game game{desktop_edition, all_kinds(), content(), {&system, &files, &services.services()}, 1};
 
-  explicit Session(RoomId room) { start_in_room(game, room); }
+  explicit HostedGame(RoomId room) { start_in_room(game, room); }
 };
 
 // Runs right and back, jumping and swinging, so that the hero meets what the room has near its start.
@@ -96,9 +96,9 @@ RoomId worst_room(bool (*is)(RoomId), int tries, Try cost) {
 // Of the levels, bosses and bonus rooms, the one where a lap of play takes longest.
 RoomId busiest_level() {
   static const RoomId busiest = worst_room(is_played, laps_surveyed, [](RoomId room) {
-    Session session(room);
+    HostedGame hosted(room);
     const double start = Clock::now();
-    play(session.game, lap_frames);
+    play(hosted.game, lap_frames);
     return seconds_since(start);
   });
   return busiest;
@@ -106,10 +106,10 @@ RoomId busiest_level() {
 
 void frame_in_busiest_level(benchmark::State& state) {
   const RoomId busiest = busiest_level();
-  const Session session(busiest);
+  const HostedGame hosted(busiest);
   for (auto _ : state) {
     state.PauseTiming();
-    Game game(session.game);
+    Game game(hosted.game);
     state.ResumeTiming();
     play(game, lap_frames);
   }
@@ -121,10 +121,10 @@ BENCHMARK(frame_in_busiest_level)->Unit(benchmark::kMillisecond);
 
 // As the autoplayer's search does, half-way through a lap.
 void copy_of_game_in_busiest_level(benchmark::State& state) {
-  Session session(busiest_level());
-  play(session.game, lap_frames / 2);
+  HostedGame hosted(busiest_level());
+  play(hosted.game, lap_frames / 2);
   for (auto _ : state) {
-    Game copy(session.game);
+    Game copy(hosted.game);
     benchmark::DoNotOptimize(copy);
   }
 }
@@ -144,17 +144,17 @@ double entering(Game& game, RoomId room) {
 
 void entry_of_worst_room(benchmark::State& state) {
   static const RoomId worst = worst_room(is_entered, entries_surveyed, [](RoomId room) {
-    Session session(RoomId::start);
-    return entering(session.game, room);
+    HostedGame hosted(RoomId::start);
+    return entering(hosted.game, room);
   });
-  Session session(RoomId::start);
+  HostedGame hosted(RoomId::start);
   for (auto _ : state) {
     state.PauseTiming();
-    session.game.enter(entered_from(worst));
-    session.game.change_room();
+    hosted.game.enter(entered_from(worst));
+    hosted.game.change_room();
     state.ResumeTiming();
-    session.game.enter(worst);
-    session.game.change_room();
+    hosted.game.enter(worst);
+    hosted.game.change_room();
   }
   state.SetLabel(room_name(worst));
 }
@@ -177,14 +177,14 @@ void memory_after_room_changes(benchmark::State& state) {
                           RoomId::bonus3, level_room(4, 6, 1)};
   constexpr int frames_in_each = 120;
   for (auto _ : state) {
-    Session session(RoomId::start);
+    HostedGame hosted(RoomId::start);
     Result<Painter> painter = Painter::open(*find_assets(), content().sprite_index);
     if (!painter) return state.SkipWithError(painter.failure().reason.c_str());
     double after_ten = 0, after_hundred = 0;
     for (int change = 1; change <= 100; ++change) {
-      start_in_room(session.game, round[change % std::size(round)]);
-      for (int frame = 0; frame < frames_in_each; ++frame) session.game.advance({});
-      if (const Result<Image> painted = painter->paint(session.game.draw()); !painted) {
+      start_in_room(hosted.game, round[change % std::size(round)]);
+      for (int frame = 0; frame < frames_in_each; ++frame) hosted.game.advance({});
+      if (const Result<Image> painted = painter->paint(hosted.game.draw()); !painted) {
         return state.SkipWithError(painted.failure().reason.c_str());
       }
       const double in_use = memory_in_use();
