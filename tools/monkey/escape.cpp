@@ -11,6 +11,7 @@
 #include "monkey/watchdog.h"
 #include "progression/cards/freeze_card.h"
 #include "progression/hub/level_select.h"
+#include "progression/hub/offers.h"
 #include "progression/upgrades/keyboard_upgrade_screen.h"
 #include "progression/upgrades/touch_upgrade_screen.h"
 #include "runtime/world/kinds.h"
@@ -38,8 +39,8 @@ const Button buttons[] = {
     {"PauseMenuMobile"_kind, "Quit", Origin::view, {144, 392}, 90},
     {"GameoverUpgradeMobile"_kind, "Exit", Origin::room, {385, 428}, 400},
     {"GemStoreOverlay"_kind, "Exit", Origin::gui, {512, 478}, 120},
-    {"Gemboost"_kind, "Skip", Origin::screen, {58, 209}, 120},
-    {"LeaveRating"_kind, "Later", Origin::screen, {-80, 80}, 120},
+    {"Gemboost"_kind, "Skip", Origin::screen, Gemboost::skip_button.centre(), 120},
+    {"LeaveRating"_kind, "Later", Origin::screen, LeaveRating::later_button.centre(), 120},
     {"GdprConsentDialog"_kind, "Yes", Origin::screen, {195, 139}, 120},
 };
 
