@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
 #include "frame/saves/upgrade_file.h"
 #include "frontend/title/classic_title_menu.h"
 #include "frontend/title/console_title_menu.h"
 #include "frontend/title/desktop_title_menu.h"
+#include "runtime/draw/draw_list.h"
+#include "runtime/draw/font.h"
 #include "support/menu_presses.h"
 
 namespace tolvane {
@@ -234,6 +239,44 @@ TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
     EXPECT_EQ(menu.board(), TitleMenuDesktop::Board::normal);
     EXPECT_EQ(menu.scope(), TitleMenuDesktop::Scope::global);
     EXPECT_EQ(menu.board_lines()[0].score, 480);
+  }
+}
+
+// The right edge of the widest text drawn wholly left of `limit`'s left edge on the GUI layer, and that edge.
+std::pair<double, double> texts_reach_before(Scene& scene, SpriteId limit) {
+  const DrawList gui = scene.game().draw().gui;
+  double edge = 0, reach = 0;
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* picture = std::get_if<SpriteCommand>(&command); picture && SpriteId(picture->sprite->name) == limit)
+      edge = picture->at.x - picture->sprite->origin.x;
+  }
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->at.x < edge)
+      reach = std::max(reach, text->at.x + text_size(text->text, text->font).x);
+  }
+  return {reach, edge};
+}
+
+TEST(TitleMenuDesktop, EveryRowOfTheRankingsStaysClearOfTheBoardInEveryLanguage) {
+  Scene scene(desktop_edition);
+  auto& menu = open_title<TitleMenuDesktop>(scene);
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, desktop_confirm);
+  ASSERT_TRUE(menu.on_rankings_page());
+  for (Language language : {Language{0}, Language{1}, Language{2}}) {
+    scene.state().language = language;
+    for (int board = 0; board < 3; ++board) {
+      for (int scope = 0; scope < 3; ++scope) {
+        const auto [reach, edge] = texts_reach_before(scene, "leaderboard"_sprite);
+        EXPECT_GT(edge, 0);
+        EXPECT_LE(reach, edge) << "language " << static_cast<int>(language) << ", board " << board << ", scope "
+                               << scope;
+        push(scene, PlayedBy::keyboard, desktop_confirm);  // the next scope
+      }
+      push(scene, PlayedBy::keyboard, down);
+      push(scene, PlayedBy::keyboard, desktop_confirm);  // the next board
+      push(scene, PlayedBy::keyboard, up);
+    }
   }
 }
 
