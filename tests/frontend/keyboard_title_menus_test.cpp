@@ -426,6 +426,28 @@ TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
   }
 }
 
+TEST(TitleMenuClassic, TheGemsStillNeededStandClearOfTheProgressBar) {
+  Scene scene(classic_edition);
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  Upgrade& life = scene.state().upgrade[UpgradeRow::MaximumLife];
+  life.gem_spend = life.total_gem - 1;  // the bar all but full
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_skills_page());
+  ASSERT_EQ(menu.paid_percent(), 99);
+  const std::string needed = "1";
+  double bar_end = 0, figure_left = 1e9;
+  for (const DrawCommand& command : scene.game().draw().gui.commands) {
+    if (const auto* slice = std::get_if<SpriteCommand>(&command); slice && slice->sprite->name == "upg_percent")
+      bar_end = std::max(bar_end, slice->at.x + slice->sprite->size.x);
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->text == needed)
+      figure_left = std::min(figure_left, text->at.x);
+  }
+  ASSERT_GT(bar_end, 0);
+  // The bar's frame stands a few pixels beyond its end; a glyph's width beyond that is clear.
+  EXPECT_GE(figure_left - bar_end, 12);
+}
+
 TEST(TitleMenuClassic, QuitAsksFirst) {
   for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
