@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
@@ -547,6 +548,23 @@ TEST(TitleMenuConsole, OptionsAreSavedByBackOrCancelAndComeBackAfterARestart) {
       EXPECT_EQ(scene.state().language, Language::japanese);
       EXPECT_EQ(scene.state().effect_volume, Volume{3});
     }
+  }
+}
+
+TEST(TitleMenuConsole, TheMainPagesThreePlatesAreOfOneSizeLitOrNot) {
+  Scene scene(console_edition);
+  auto& menu = console_title(scene);
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    ASSERT_EQ(menu.cursor(), chosen);
+    std::vector<Vec> sizes;
+    for (const DrawCommand& command : scene.game().draw().room.commands) {
+      if (const auto* plate = std::get_if<SpriteCommand>(&command); plate && plate->sprite->name.starts_with("menu_"))
+        sizes.push_back(plate->sprite->size);
+    }
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[1], sizes[0]) << "with row " << chosen << " lit";
+    EXPECT_EQ(sizes[2], sizes[0]) << "with row " << chosen << " lit";
+    push(scene, PlayedBy::keyboard, down);
   }
 }
 
