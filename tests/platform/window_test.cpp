@@ -80,7 +80,7 @@ struct Director {
 
 class RealWindow : public testing::TestWithParam<const char*> {
  protected:
-  RealWindow() {
+  explicit RealWindow(int screen_width = 1024, int screen_height = 576) : display(screen_width, screen_height) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::filesystem::current_path(working_folder.path());
@@ -204,6 +204,60 @@ TEST_P(WindowSizes, EveryArtPixelComesOutTheSameSizeAtAnyWindowSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowSizes, testing::Values("software", "opengl"),
+                         [](const auto& info) { return info.param; });
+
+// A screen larger than the window, and no window manager to carry out a change to full screen.
+class LargerScreen : public RealWindow {
+ protected:
+  LargerScreen() : RealWindow(1280, 720) {}
+};
+
+TEST_P(LargerScreen, LeavingFullScreenShowsTheWholePictureInTheWindowAgain) {
+  const Result<std::unique_ptr<Display>> opened = Display::open();
+  ASSERT_TRUE(opened) << opened.failure().reason;
+  Display& window = **opened;
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+  Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
+  ASSERT_TRUE(opened_painter);
+  Scene scene;
+  scene.enter(lit_room);
+  const Screen screen = scene.game().draw();
+  const Image painted = *opened_painter->paint(screen);
+
+  // Whether the window, where it stands on the screen, shows exactly what was painted.
+  const auto shows_the_picture = [&] {
+    SDL_PumpEvents();
+    EXPECT_TRUE(window.show(screen, *opened_painter));
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(shown, &left, &top);
+    const Image picture = display.picture();
+    for (int y = 0; y < painted.height; ++y) {
+      for (int x = 0; x < painted.width; ++x) {
+        if (picture.at(left + x, top + y) != painted.at(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  ASSERT_TRUE(eventually(shows_the_picture));
+  window.set_fullscreen(true);
+  ASSERT_TRUE(eventually([&] {
+    SDL_PumpEvents();
+    return window.is_fullscreen();
+  }));
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(window.show(screen, *opened_painter));
+  window.set_fullscreen(false);
+  EXPECT_FALSE(window.is_fullscreen());
+  bool shown_again = false;
+  for (int frame = 0; frame < 60 && !shown_again; ++frame) {
+    shown_again = shows_the_picture();
+    SDL_Delay(16);
+  }
+  EXPECT_TRUE(shown_again) << "the picture is still drawn as large as the screen";
+  EXPECT_EQ(window.viewport().window_size, (Vec{1024, 576}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LargerScreen, testing::Values("software", "opengl"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -131,7 +131,16 @@ Viewport Display::viewport() const {
 bool Display::is_fullscreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN; }
 
 void Display::set_fullscreen(bool on) {
+  if (on == is_fullscreen()) return;
+  if (on) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    windowed_size_ = {static_cast<double>(width), static_cast<double>(height)};
+  }
   SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // With no window manager to make it so, the window never grew, but SDL goes on taking it for as large as the
+  // screen, and would draw the picture that large into it. Asking for the old size again puts that right.
+  if (!on) SDL_SetWindowSize(window_.get(), static_cast<int>(windowed_size_.x), static_cast<int>(windowed_size_.y));
 }
 
 }  // namespace tolvane

@@ -31,6 +31,7 @@ class Display {
   Owned<SDL_Texture, SDL_DestroyTexture> enlarged_;
   Vec enlarged_size_;
   Vec view_size_ = Viewport{}.view_size;
+  Vec windowed_size_ = Viewport{}.view_size;  // as it was before it went full screen
 
   // The texture to stretch over the window's area: the picture itself, or as enlarged by a whole factor.
   Result<SDL_Texture*> enlarge_for(const Box& area);
