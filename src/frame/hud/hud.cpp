@@ -56,10 +56,8 @@ constexpr FeatCounter feat_counters[] = {
     {&RunState::cur_life, &RunState::cur_max_life, "hud_heart"_sprite, {628, 26}, {660, 12}, colours::red},
 };
 
-// With two long numbers the blanks would push the text into the next icon.
-std::string feat_text(int count, int goal) {
-  return std::to_string(count) + (count < 10 ? " / " : "/") + std::to_string(goal);
-}
+// In the small face even "999 / 999" ends short of the next icon.
+std::string feat_text(int count, int goal) { return std::to_string(count) + " / " + std::to_string(goal); }
 
 void draw_hearts(Canvas& canvas, int count, Colour tint) {
   for (int i = 0; i < count; ++i) {
@@ -146,7 +144,7 @@ void HudBase::draw_gui(Canvas& canvas) const {
     const int count = state().*feat.count, goal = state().*feat.goal;
     canvas.draw_sprite(feat.icon, 0, feat.icon_at, {.alpha = feat_opacity});
     canvas.draw_text_outlined(feat.text_at, feat_text(count, goal),
-                              {fonts::mobile_hud, count >= goal ? colours::yellow : feat.short_of_goal, feat_opacity});
+                              {fonts::datetime, count >= goal ? colours::yellow : feat.short_of_goal, feat_opacity});
   }
 }
 
