@@ -114,9 +114,20 @@ void HudBase::advance_glows() {
   if (key_glowing && !alarm[key_timer].running()) alarm[key_timer].set(frames_per_glow_step);
 }
 
+// A pause menu may keep the HUD awake over the frozen level, where Kelm sleeps too.
+const Hero* HudBase::shown_hero() const {
+  if (const Hero* kelm = hero()) return kelm;
+  return claimed(Claim::status_on_top) ? world().single<Hero>() : nullptr;
+}
+
+bool HudBase::shows_status() const {
+  if (shown_hero() || world().exists("PlayerDead2"_kind)) return true;
+  return claimed(Claim::status_on_top) && world().every("PlayerDead2"_kind).first();
+}
+
 // Where another shows all of this in its own panel, as the Reaper does in a shop, where no time runs out either.
 void HudBase::draw(Canvas& canvas) const {
-  if (!hero() && !world().exists("PlayerDead2"_kind)) return;
+  if (!shows_status()) return;
   if (claimed(Claim::status_corner)) return;
   const Vec corner = canvas.view().corner();
 
@@ -139,7 +150,7 @@ void HudBase::draw(Canvas& canvas) const {
 
 void HudBase::draw_gui(Canvas& canvas) const {
   const RoomId room = game().room_id();
-  if (!hero() || is_boss_room(room) || is_bonus_room(room) || state().total_monsters == 0) return;
+  if (!shown_hero() || is_boss_room(room) || is_bonus_room(room) || state().total_monsters == 0) return;
   for (const FeatCounter& feat : feat_counters) {
     const int count = state().*feat.count, goal = state().*feat.goal;
     canvas.draw_sprite(feat.icon, 0, feat.icon_at, {.alpha = feat_opacity});
