@@ -199,6 +199,11 @@ TEST(Shop, TheReaperMindsTheShopAndKelmKeepsHisWeapon) {
   }
   EXPECT_NEAR(highest, reaper.start.y - 12, 0.5);  // he bobs, and drifts nowhere
   EXPECT_NEAR(lowest, reaper.start.y + 8, 0.5);
+  const std::optional<Light> light = reaper.light();
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->at, reaper.position());
+  EXPECT_EQ(light->scale, 1);
+  EXPECT_EQ(light->opacity, 0.5);
 
   shop.press(KeyCode::a);
   shop.run(5);
