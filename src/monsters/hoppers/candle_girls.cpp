@@ -42,7 +42,7 @@ constexpr int green_flames_a_side = 2;
 
 std::optional<double> FlameThrower::jump_frame() const {
   if (above(vspd, 3)) return 3;
-  // Once the flames are thrown, the frame runs on until she lands.
+  // After the throw the frame runs on, until she falls faster.
   if (above(vspd, 0)) return did_shot_ ? std::nullopt : std::optional<double>(throwing_frame);
   if (below(vspd, -6)) return std::nullopt;
   return above(vspd, -3) ? 1 : 0;
