@@ -15,7 +15,8 @@ namespace {
 struct Move {
   int side = 0;  // -1 left, 1 right, 0 neither
   int walk_first = 0;
-  int steer = 40;  // frames of the jump with the side still held
+  int steer_from = 0;  // frames of the jump before the side is held
+  int steer = 40;      // frames of the jump with the side held
   int jumps = 1;
   int second_jump_at = 14;
   int throw_at = -1;
@@ -29,7 +30,8 @@ bool play(Game& game, const Move& move, const Goal& done) {
   for (int frame = 0; frame < move.walk_first + move.frames; ++frame) {
     Controls controls;
     const int air = frame - move.walk_first;
-    if (move.side != 0 && air < move.steer) controls.keys.set(move.side < 0 ? KeyCode::left : KeyCode::right);
+    if (move.side != 0 && (air < 0 || (air >= move.steer_from && air < move.steer_from + move.steer)))
+      controls.keys.set(move.side < 0 ? KeyCode::left : KeyCode::right);
     const bool first = move.jumps >= 1 && air >= 0 && air < 10;
     const bool second = move.jumps >= 2 && air >= move.second_jump_at && air < move.second_jump_at + 10;
     if (first || second) controls.keys.set(KeyCode::s);
@@ -44,11 +46,12 @@ bool play(Game& game, const Move& move, const Goal& done) {
 bool find_and_play(Game& game, bool throwing, const Goal& done) {
   for (int side : {-1, 1, 0}) {
     for (int walk : {0, 8, 16, 32}) {
-      for (int steer : {10, 20, 40}) {
+      for (auto [steer_from, steer] : {std::pair{0, 10}, {0, 20}, {0, 40}, {16, 20}, {24, 20}}) {
         for (int jumps = 0; jumps <= 2; ++jumps) {
           for (int at = 2; at <= 30; at += 2) {
             const Move move{.side = side,
                             .walk_first = walk,
+                            .steer_from = steer_from,
                             .steer = steer,
                             .jumps = jumps,
                             .second_jump_at = throwing ? 14 : at,
