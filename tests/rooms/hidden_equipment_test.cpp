@@ -13,7 +13,7 @@ namespace {
 
 std::vector<RoomId> rooms_with_hidden_equipment() {
   std::vector<RoomId> rooms;
-  // The keep's; the three rooms of its first level show their items.
+  // The keep's, whose first level shows its items in its three rooms, and the cemetery's.
   for (int row = 3; row < levels_per_world; ++row) rooms.push_back(level_room(row));
   for (int row = 3 * levels_per_world; row < level_count; ++row) rooms.push_back(level_room(row));
   std::erase_if(rooms, [](RoomId room) {
