@@ -341,6 +341,22 @@ TEST(TitleMenuClassic, OptionsStepByConfirmAndBackWritesFourKeysThatSurviveARest
   }
 }
 
+TEST(TitleMenuClassic, AChangeOfProfileSpellsTheUpArrowAsTheProfilesTableDoes) {
+  Scene scene(classic_edition);
+  scene.files.contents["Options.ini"] = "[Options]\nLanguage=1\n";
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  push(scene, PlayedBy::keyboard, down, 2);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_controls_page());
+  EXPECT_TRUE(scene.shows("Yukarı ok"));
+  push(scene, PlayedBy::keyboard, down);
+  for (int changes = 0; changes < 3; ++changes) push(scene, PlayedBy::keyboard, classic_confirm);
+  EXPECT_EQ(scene.state().profile, KeyboardProfile::s_jumps);  // round to where it was
+  EXPECT_TRUE(scene.shows("Yukarı Ok"));
+  EXPECT_FALSE(scene.shows("Yukarı ok"));
+}
+
 TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
   for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);

@@ -127,6 +127,7 @@ void TitleMenuClassic::menu_confirm() {
       return open_page(Page::options, static_cast<int>(OptionsItem::controls));
     }
     state().profile = static_cast<KeyboardProfile>((static_cast<int>(state().profile) + 1) % 3);
+    profile_keys_rewritten = true;
     return;
   }
   if (in_quit) {

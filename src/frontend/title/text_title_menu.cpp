@@ -73,10 +73,15 @@ void TextTitleMenu::draw_controls(Canvas& canvas, std::span<const TextId> action
 }
 
 std::string TextTitleMenu::key_name(int row) const {
+  // The rows of the up and jump keys, when a profile writes them, spell the up arrow a little differently.
+  constexpr TextId by_profile[][2] = {{"key.up_arrow.by_profile"_text, "key.s"_text},
+                                      {"key.up_arrow.by_profile"_text, "key.space"_text},
+                                      {"key.s"_text, "key.up_arrow.by_profile"_text}};
   const KeyboardProfile profile = state().profile;
-  if (row == jump_row && profile == KeyboardProfile::space_jumps) return tr("key.space"_text);
-  if (row == jump_row && profile == KeyboardProfile::up_jumps) return tr("key.up_arrow"_text);
-  if (row == up_row && profile == KeyboardProfile::up_jumps) return tr("key.s"_text);
+  const bool written_by_profile = profile != KeyboardProfile::s_jumps || profile_keys_rewritten;
+  if (written_by_profile && (row == up_row || row == jump_row)) {
+    return tr(by_profile[static_cast<int>(profile)][row == up_row ? 0 : 1]);
+  }
   return tr(profile_keys[row]);
 }
 

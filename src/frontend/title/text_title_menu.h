@@ -39,6 +39,9 @@ class TextTitleMenu : public TitleMenu {
 
   // The key that does row `row` of the controls page in the current keyboard profile.
   std::string key_name(int row) const;
+
+  // The rows of the keys that the profiles move were written out anew, by a change of profile.
+  bool profile_keys_rewritten = false;
 };
 
 }  // namespace tolvane
