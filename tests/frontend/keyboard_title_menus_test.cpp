@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
 #include "frame/saves/upgrade_file.h"
@@ -7,6 +11,7 @@
 #include "frontend/title/console_title_menu.h"
 #include "frontend/title/desktop_title_menu.h"
 #include "runtime/draw/draw_list.h"
+#include "runtime/draw/font.h"
 #include "support/menu_presses.h"
 
 namespace tolvane {
@@ -251,6 +256,44 @@ TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
   }
 }
 
+// The right edge of the widest text drawn wholly left of `limit`'s left edge on the GUI layer, and that edge.
+std::pair<double, double> texts_reach_before(Scene& scene, SpriteId limit) {
+  const DrawList gui = scene.game().draw().gui;
+  double edge = 0, reach = 0;
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* picture = std::get_if<SpriteCommand>(&command); picture && SpriteId(picture->sprite->name) == limit)
+      edge = picture->at.x - picture->sprite->origin.x;
+  }
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->at.x < edge)
+      reach = std::max(reach, text->at.x + text_size(text->text, text->font).x);
+  }
+  return {reach, edge};
+}
+
+TEST(TitleMenuDesktop, EveryRowOfTheRankingsStaysClearOfTheBoardInEveryLanguage) {
+  Scene scene(desktop_edition);
+  auto& menu = open_title<TitleMenuDesktop>(scene);
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, desktop_confirm);
+  ASSERT_TRUE(menu.on_rankings_page());
+  for (Language language : {Language{0}, Language{1}, Language{2}}) {
+    scene.state().language = language;
+    for (int board = 0; board < 3; ++board) {
+      for (int scope = 0; scope < 3; ++scope) {
+        const auto [reach, edge] = texts_reach_before(scene, "leaderboard"_sprite);
+        EXPECT_GT(edge, 0);
+        EXPECT_LE(reach, edge) << "language " << static_cast<int>(language) << ", board " << board << ", scope "
+                               << scope;
+        push(scene, PlayedBy::keyboard, desktop_confirm);  // the next scope
+      }
+      push(scene, PlayedBy::keyboard, down);
+      push(scene, PlayedBy::keyboard, desktop_confirm);  // the next board
+      push(scene, PlayedBy::keyboard, up);
+    }
+  }
+}
+
 TEST(TitleMenuDesktop, ALeaderboardAnswerThatIsNotWellFormedChangesNothing) {
   Scene scene(desktop_edition);
   finish_runs(scene, "kelm_leadboards", {120});
@@ -414,6 +457,28 @@ TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
   }
 }
 
+TEST(TitleMenuClassic, TheGemsStillNeededStandClearOfTheProgressBar) {
+  Scene scene(classic_edition);
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  Upgrade& life = scene.state().upgrade[UpgradeRow::MaximumLife];
+  life.gem_spend = life.total_gem - 1;  // the bar all but full
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_skills_page());
+  ASSERT_EQ(menu.paid_percent(), 99);
+  const std::string needed = "1";
+  double bar_end = 0, figure_left = 1e9;
+  for (const DrawCommand& command : scene.game().draw().gui.commands) {
+    if (const auto* slice = std::get_if<SpriteCommand>(&command); slice && slice->sprite->name == "upg_percent")
+      bar_end = std::max(bar_end, slice->at.x + slice->sprite->size.x);
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->text == needed)
+      figure_left = std::min(figure_left, text->at.x);
+  }
+  ASSERT_GT(bar_end, 0);
+  // The bar's frame stands a few pixels beyond its end; a glyph's width beyond that is clear.
+  EXPECT_GE(figure_left - bar_end, 12);
+}
+
 TEST(TitleMenuClassic, QuitAsksFirst) {
   for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
@@ -513,6 +578,23 @@ TEST(TitleMenuConsole, OptionsAreSavedByBackOrCancelAndComeBackAfterARestart) {
       EXPECT_EQ(scene.state().language, Language::japanese);
       EXPECT_EQ(scene.state().effect_volume, Volume{3});
     }
+  }
+}
+
+TEST(TitleMenuConsole, TheMainPagesThreePlatesAreOfOneSizeLitOrNot) {
+  Scene scene(console_edition);
+  auto& menu = console_title(scene);
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    ASSERT_EQ(menu.cursor(), chosen);
+    std::vector<Vec> sizes;
+    for (const DrawCommand& command : scene.game().draw().room.commands) {
+      if (const auto* plate = std::get_if<SpriteCommand>(&command); plate && plate->sprite->name.starts_with("menu_"))
+        sizes.push_back(plate->sprite->size);
+    }
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[1], sizes[0]) << "with row " << chosen << " lit";
+    EXPECT_EQ(sizes[2], sizes[0]) << "with row " << chosen << " lit";
+    push(scene, PlayedBy::keyboard, down);
   }
 }
 

@@ -29,6 +29,8 @@ constexpr double pip_spacing = 30;
 constexpr double percent_per_pip = 10;
 constexpr double clock_opacity = 0.6;
 constexpr double feat_opacity = 0.7;
+// A hit monster's name, on its dark plate, stands where the counters reach down; they fade so that it reads through.
+constexpr double feat_opacity_over_a_name = 0.45;
 
 struct ItemIcon {
   bool HeroKit::*held;
@@ -151,11 +153,15 @@ void HudBase::draw(Canvas& canvas) const {
 void HudBase::draw_gui(Canvas& canvas) const {
   const RoomId room = game().room_id();
   if (!shown_hero() || is_boss_room(room) || is_bonus_room(room) || state().total_monsters == 0) return;
+  bool a_name_shows = false;
+  for (const Instance& monster : world().all("Enemy"_kind))
+    a_name_shows = a_name_shows || static_cast<const Foe&>(monster).shows_health_bar();
+  const double opacity = a_name_shows ? feat_opacity_over_a_name : feat_opacity;
   for (const FeatCounter& feat : feat_counters) {
     const int count = state().*feat.count, goal = state().*feat.goal;
-    canvas.draw_sprite(feat.icon, 0, feat.icon_at, {.alpha = feat_opacity});
+    canvas.draw_sprite(feat.icon, 0, feat.icon_at, {.alpha = opacity});
     canvas.draw_text_outlined(feat.text_at, feat_text(count, goal),
-                              {fonts::datetime, count >= goal ? colours::yellow : feat.short_of_goal, feat_opacity});
+                              {fonts::datetime, count >= goal ? colours::yellow : feat.short_of_goal, opacity});
   }
 }
 

@@ -51,7 +51,7 @@ constexpr Vec skill_flavour{484, -52};
 constexpr Vec skill_icon{820, -90};  // clear of the longest name
 constexpr Vec progress_bar{569, 70};
 constexpr Vec skill_level{642, 112};
-constexpr Vec gems_needed{670, 74};
+constexpr Vec gems_needed{682, 74};  // clear of the frame round the bar
 constexpr Vec box_place{-50, -50};
 constexpr Vec description_corner{482, -44};
 

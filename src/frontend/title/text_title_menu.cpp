@@ -1,7 +1,10 @@
 #include "frontend/title/text_title_menu.h"
 
+#include <string>
+
 #include "frame/fonts.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/font.h"
 
 namespace tolvane {
 namespace {
@@ -45,7 +48,10 @@ double TextTitleMenu::page_top() const {
 void TextTitleMenu::draw_rows(Canvas& canvas, const Rows& rows, std::span<const TextId> texts) const {
   for (int row = 0; row < static_cast<int>(texts.size()); ++row) {
     const Vec at = rows.first + Vec{0, rows.spacing * row};
-    draw_menu_text(canvas, at, tr(texts[row]), row == cursor() ? rows.chosen : rows.other);
+    const std::string text = tr(texts[row]);
+    Font font = row == cursor() ? rows.chosen : rows.other;
+    while (rows.width > 0 && font.scale > 1 && text_size(text, font).x > rows.width) --font.scale;
+    draw_menu_text(canvas, at, text, font);
   }
   draw_coin_cursor(canvas, {rows.first.x - rows_left + coin_left, rows.first.y + rows.spacing * cursor()});
 }

@@ -18,11 +18,13 @@ class TextTitleMenu : public TitleMenu {
   TextTitleMenu() = default;
 
   // Rows of text down from `first`, the chosen one in `chosen` and the others in `other`, with the coin beside it.
+  // Where something stands `width` to the right of `first`, a row too long for that space is drawn a size smaller.
   struct Rows {
     Vec first;
     double spacing;
     Font chosen;
     Font other;
+    double width = 0;  // none
   };
   void draw_rows(Canvas& canvas, const Rows& rows, std::span<const TextId> texts) const;
   // The language's name and the candles of the two volumes, beside their rows of the options page.
