@@ -14,9 +14,8 @@ namespace {
 
 std::vector<RoomId> rooms_with_hidden_equipment() {
   std::vector<RoomId> rooms;
-  // The keep's, the temple's and the cemetery's; the three rooms of the keep's first level show their items.
-  for (int row = 3; row < 2 * levels_per_world; ++row) rooms.push_back(level_room(row));
-  for (int row = 3 * levels_per_world; row < level_count; ++row) rooms.push_back(level_room(row));
+  // Every world's; the three rooms of the keep's first level show their items.
+  for (int row = 3; row < level_count; ++row) rooms.push_back(level_room(row));
   std::erase_if(rooms, [](RoomId room) {
     if (!game_content().find_room(room_name(room))) return true;
     Scene scene(room);
