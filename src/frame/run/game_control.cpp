@@ -193,8 +193,6 @@ void GameControl::view_moved() {
   }
 }
 
-void uncover_next_room(Game& game) {
-  if (auto* control = game.single<GameControl>()) control->was_shop = true;
-}
+void uncover_next_room(Game& game) { game.uncover_next_room(); }
 
 }  // namespace tolvane
