@@ -24,6 +24,7 @@ struct Light {
 enum class Claim {
   status_corner,  // it shows Kelm's hearts, gems and items itself, so the HUD stands aside
   pause_keys,     // Escape and Start are its own, so they open no pause menu
+  exits,          // the room is not to be left: its doors take no one out
 };
 
 // An instance that knows that its world is this game. Every kind of Tolvane descends from it.
