@@ -113,7 +113,7 @@ void GameControl::tick() {
 
   Audio& audio = world().audio();
   const bool hurry = minutes <= 0 && seconds <= hurry_seconds;
-  if (hurry != audio.is_playing(ticking)) audio.loop(hurry ? ticking : current_music);
+  if (hurry != audio.is_playing(ticking) && !claimed(Claim::music)) audio.loop(hurry ? ticking : current_music);
 
   if (minutes <= 0 && seconds <= 0) {
     seconds = 0;
