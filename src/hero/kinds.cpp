@@ -39,6 +39,7 @@ void add_hero_kinds(KindList& kinds) {
   kinds.add<KnifeBounce>();
   kinds.add<ChakramBounce>();
 
+  kinds.add<Doorway>();
   kinds.add<Door>();
   kinds.add<DoorLast>();
   kinds.add<StartDoor>();

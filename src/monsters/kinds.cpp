@@ -12,6 +12,7 @@
 #include "monsters/flyers/floaters.h"
 #include "monsters/flyers/jellyfish.h"
 #include "monsters/flyers/sleepers.h"
+#include "monsters/ground_monster.h"
 #include "monsters/hoppers/candle_girls.h"
 #include "monsters/hoppers/flames.h"
 #include "monsters/hoppers/jumper.h"
@@ -37,6 +38,7 @@ namespace tolvane {
 
 void add_monsters_kinds(KindList& kinds) {
   kinds.add<Enemy>();
+  kinds.add<GroundMonster>();
   kinds.add<EnemyCorpse>();
   kinds.add<EnemyDeadPiece>();
 

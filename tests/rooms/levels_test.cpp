@@ -1,8 +1,12 @@
 // What every level and bonus room must be, besides winnable, which tolvane-autoplay proves.
 
 #include "autoplay/navigator.h"
+#include "frame/hud/touch_hud.h"
 #include "frame/solid.h"
+#include "frame/startup/startup.h"
+#include "hero/doors/doors.h"
 #include "hero/traps/arrows.h"
+#include "monsters/ground_monster.h"
 #include "runtime/content/content.h"
 #include "runtime/world/kinds.h"
 #include "support/scene.h"
@@ -47,7 +51,8 @@ void expect_nothing_in_a_wall_or_afloat(const Game& game) {
       EXPECT_FALSE(game.first_in(kind_of<Solid>, thing.box().grown(-2))) << describe(thing) << " is in a wall";
     }
   }
-  for (ObjectKind kind : {"Player"_kind, "Door"_kind, "StartDoor"_kind, "Vase"_kind, "ArrowTrigger"_kind}) {
+  for (ObjectKind kind :
+       {"Player"_kind, "Door"_kind, "StartDoor"_kind, "Vase"_kind, "ArrowTrigger"_kind, kind_of<GroundMonster>}) {
     for (const Instance& thing : game.every(kind)) {
       EXPECT_TRUE(thing.meets<Solid>({0, 4})) << describe(thing) << " has no floor";
     }
@@ -76,6 +81,34 @@ void expect_each_plate_to_threaten_whoever_steps_on_it(const Game& room) {
   }
 }
 
+// On a phone of the usual shape and on a long one, as the room starts, Kelm and every door in view (in a boss room,
+// whose doors have their places, the door he comes in by) stand clear of the buttons that the thumbs rest on.
+void expect_the_start_clear_of_the_thumbs(RoomId room) {
+  const std::vector<ObjectKind> kinds = is_level_room(room) || is_bonus_room(room)
+                                            ? std::vector{kind_of<Player>, kind_of<Doorway>}
+                                            : std::vector{kind_of<Player>, kind_of<StartDoor>};
+  for (Vec display : {Vec{1920, 1080}, Vec{2340, 1080}}) {
+    Scene scene;
+    scene.system.machine.display_size = display;
+    mobile_resolution(scene.game());
+    scene.enter(room);
+    scene.run();
+    const Box view = scene.game().view();
+    const double across = view.width() / gui_size.x;
+    const double down = view.height() / gui_size.y;
+    for (const Box& area : resting_thumb_areas()) {
+      const Box under_thumb{view.left + area.left * across, view.top + area.top * down, view.left + area.right * across,
+                            view.top + area.bottom * down};
+      for (ObjectKind kind : kinds) {
+        for (const Instance& thing : scene.game().every(kind)) {
+          EXPECT_FALSE(thing.box().overlaps(under_thumb))
+              << describe(thing) << " lies under a touch button on a display of " << display.x << " x " << display.y;
+        }
+      }
+    }
+  }
+}
+
 struct Level : testing::TestWithParam<RoomId> {};
 
 TEST_P(Level, IsWholeAndFair) {
@@ -84,6 +117,7 @@ TEST_P(Level, IsWholeAndFair) {
   expect_nothing_in_a_wall_or_afloat(scene.game());
   expect_no_place_without_a_way_back(scene);
   expect_each_plate_to_threaten_whoever_steps_on_it(scene.game());
+  expect_the_start_clear_of_the_thumbs(GetParam());
 
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     Scene waiting(GetParam(), phone_edition, seed);
@@ -94,6 +128,14 @@ TEST_P(Level, IsWholeAndFair) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Level, testing::ValuesIn(playable_rooms()),
                          [](const auto& room) { return room_name(room.param); });
+
+// A boss room's view is fixed, so only where Kelm starts is free.
+struct BossRoom : testing::TestWithParam<int> {};
+
+TEST_P(BossRoom, StartsClearOfTheThumbs) { expect_the_start_clear_of_the_thumbs(boss_room(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, BossRoom, testing::Range(1, world_count + 1),
+                         [](const auto& world) { return room_name(boss_room(world.param)); });
 
 }  // namespace
 }  // namespace tolvane

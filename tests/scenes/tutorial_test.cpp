@@ -90,6 +90,21 @@ TEST_F(TutorialTest, ThePlateFiresOneArrowAPressAndIsLaidAgain) {
   EXPECT_EQ(scene->count<Player>(), 1);
 }
 
+// The board makes the next ghost at once, right in the flight of the arrow that took the last one.
+TEST_F(TutorialTest, OneArrowTakesOneGhost) {
+  enter(level_room(1, 1, 3));
+  stand_on_board();
+  scene->run_until([&] { return scene->count<TutorialArrow>() == 1; }, 200);
+  std::vector<InstanceId> dead;
+  for (int frame = 0; frame < 220; ++frame) {
+    scene->run();
+    for (const TutorialKelmDead& burst : scene->game().all<TutorialKelmDead>()) {
+      if (std::ranges::find(dead, burst.id()) == dead.end()) dead.push_back(burst.id());
+    }
+  }
+  EXPECT_EQ(std::ssize(dead), 1);
+}
+
 TEST_F(TutorialTest, TheTouchHintsShowOnlyWhileHeStandsOnTheBoard) {
   enter(level_room(1, 2, 1));
   scene->run(5);

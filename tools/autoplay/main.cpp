@@ -1,4 +1,4 @@
-// tolvane-autoplay [--hardcore] [--contract] [--seed N] [--script FILE] ROOM...
+// tolvane-autoplay [--hardcore] [--contract] [--seed N] [--within SHARE] [--script FILE] ROOM...
 // tolvane-autoplay [--script FILE] game|hardcore
 // Wins rooms, or plays the game from its start, with nothing but the player's inputs. docs/autoplay.md tells more.
 
@@ -36,7 +36,7 @@ void perform(Job& job, const RunMode& mode, const std::string& assets, const Con
     job.seconds = travel.seconds;
   } else {
     for (const std::string& line : mode.lines_for(job.name)) pilot.say(line);
-    job.outcomes = {pilot.play_room()};
+    job.outcomes = {pilot.play_room(WayOut::door, mode.time_share)};
   }
   job.script = pilot.script();
 }
@@ -72,8 +72,8 @@ int autoplay(std::span<char*> arguments) {
   }
   if (!mode || arguments.empty() || (script_file && arguments.size() > 1)) {
     return refuse(
-        "usage: tolvane-autoplay [--hardcore] [--contract] [--seed N] ROOM|JOURNEY...\n"
-        "       tolvane-autoplay [--hardcore] [--contract] [--seed N] --script FILE ROOM|JOURNEY\n"
+        "usage: tolvane-autoplay [--hardcore] [--contract] [--seed N] [--within SHARE] ROOM|JOURNEY...\n"
+        "       tolvane-autoplay [--hardcore] [--contract] [--seed N] [--within SHARE] --script FILE ROOM|JOURNEY\n"
         "journeys: " +
         std::string(journey_names) + "; the options are for rooms, which a journey plays in its own run");
   }

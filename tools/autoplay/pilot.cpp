@@ -17,7 +17,7 @@ int coins_earned(const GlobalState& state) {
 
 std::string Outcome::summary() const {
   return room + " coins=" + std::to_string(coins) + " deaths=" + std::to_string(deaths) +
-         " seconds=" + std::to_string(seconds);
+         " seconds=" + std::to_string(seconds) + (timer ? " timer=" + std::to_string(timer) : "");
 }
 
 bool Pilot::say(const std::string& line) {
@@ -57,7 +57,7 @@ void Pilot::hold(Hands hands) {
   held_ = wanted;
 }
 
-Outcome Pilot::play_room(WayOut way_out) {
+Outcome Pilot::play_room(WayOut way_out, std::optional<double> time_share) {
   const RoomId room = game().room_id();
   const std::int64_t began = game().frame();
   const int lives = game().state.kelm_life;
@@ -65,6 +65,7 @@ Outcome Pilot::play_room(WayOut way_out) {
   if (!game().room_faults().empty()) return {.room = outcome.room, .trouble = game().room_faults().front()};
 
   wait_for([](const Game& game) { return game.exists<Player>(); });
+  if (is_level_room(room)) outcome.timer = game().state.minutes * 60 + game().state.seconds;
   const Route route = find_route(game(), way_out);
   for (Hands hands : route.beats) {
     hold(hands);
@@ -81,6 +82,9 @@ Outcome Pilot::play_room(WayOut way_out) {
     outcome.trouble = route.obstacle;
   } else if (is_level_room(room) && outcome.coins < coins_per_level) {
     outcome.trouble = "a coin is missing";
+  } else if (time_share && outcome.timer && outcome.seconds > *time_share * outcome.timer) {
+    outcome.trouble = "it took " + std::to_string(outcome.seconds) + " s of the " + std::to_string(outcome.timer) +
+                      " s on its timer, more than " + to_text(*time_share) + " of it";
   }
   return outcome;
 }

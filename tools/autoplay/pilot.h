@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,7 @@ struct Outcome {
   int coins = 0;
   int deaths = 0;
   int seconds = 0;
+  int timer = 0;        // the seconds on the level timer as the room started, in a level
   bool left = false;    // by the way out
   std::string trouble;  // empty if it was won in full
 
@@ -44,8 +46,9 @@ class Pilot {
     return true;
   }
 
-  // From the room's start until the card or the quake that ends it.
-  Outcome play_room(WayOut way_out = WayOut::door);
+  // From the room's start until the card or the quake that ends it. A level that took more than `time_share` of its
+  // timer is not won.
+  Outcome play_room(WayOut way_out = WayOut::door, std::optional<double> time_share = std::nullopt);
 
  private:
   void hold(Hands hands);

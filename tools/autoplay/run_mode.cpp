@@ -29,6 +29,11 @@ std::optional<RunMode> take_run_mode(std::span<char*>& arguments) {
       if (!seed || *seed < 0) return std::nullopt;
       mode.seed = *seed;
       arguments = arguments.subspan(1);
+    } else if (option == "--within") {
+      const std::optional<double> share = arguments.size() >= 2 ? parse_real(arguments[1]) : std::nullopt;
+      if (!share || *share <= 0) return std::nullopt;
+      mode.time_share = *share;
+      arguments = arguments.subspan(1);
     } else {
       break;
     }

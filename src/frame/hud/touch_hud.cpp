@@ -38,6 +38,10 @@ constexpr Box look_down_band{874, 160, 1024, 350};
 
 }  // namespace
 
+std::array<Box, 4> resting_thumb_areas() {
+  return {left_button.area, right_button.area, attack_button.area, jump_button.area};
+}
+
 void TouchHud::Highlight::follow(bool held) { alpha = approach(alpha, held ? 1 : 0, follow_rate); }
 
 void TouchHud::Highlight::flash(bool pressed) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "frame/hud/hud.h"
 
 namespace tolvane {
+
+// Where the thumbs rest in play, on the GUI layer: the touch areas of left, right, attack and jump.
+std::array<Box, 4> resting_thumb_areas();
 
 // The phone's HUD, with the buttons that turn touches into keys. On any other edition it has no buttons.
 class TouchHud final : public HudBase {

@@ -202,7 +202,9 @@ void TutorialKelm::collision_TutorialTrigger(TutorialTrigger& plate) {
   plate.user_event_0();
 }
 
-void TutorialKelm::collision_TutorialArrow(TutorialArrow&) {
+// The arrow ends in the ghost it takes, or it would fly on over the board and take every ghost born there.
+void TutorialKelm::collision_TutorialArrow(TutorialArrow& arrow) {
+  arrow.remove();
   world().remove_every(kind_of<TutorialTrigger>);
   die();
 }
