@@ -32,6 +32,8 @@ class Foe : public Entity {
   int enemy_hp = 1;
 
   double hp_percentage() const { return 100.0 * enemy_hp / enemy_max_hp; }
+  // Whether its name and health bar stand at the top of the view just now, under the HUD's counters.
+  virtual bool shows_health_bar() const { return false; }
 
  protected:
   Foe() = default;

@@ -68,6 +68,8 @@ void Game::uncover_next_room() {
 
 void Game::room_entered() {
   room_id_ = next_room_id_;
+  // The phone's services come on once consent is settled, so that the title already has them.
+  if (room_id_ == RoomId::menu) spawn(edition().phone_services);
   if (room_id_ == RoomId::start) ensure_run();
   // After the ending, whose scene took the run controller away, the hub makes a new one.
   const bool uncovering = std::exchange(uncovering_, false);

@@ -10,12 +10,16 @@
 #include "hero/pickups/gems.h"
 #include "hero/weapons/weapons.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/font.h"
 
 namespace tolvane {
 namespace {
 
 constexpr int health_bar_frames = 80;
 constexpr Colour name_colour{123, 104, 238};
+// The name stands where the touch HUD's counters reach down, so it has a dark plate of its own to read on.
+constexpr double name_plate_margin = 6;
+constexpr double name_plate_opacity = 0.6;
 constexpr int bleed_blink_period = 10;
 
 constexpr int small_fry_hit_points = 10;
@@ -172,7 +176,12 @@ void Enemy::draw_health_bar(Canvas& canvas) const {
   const Box& view = canvas.view();
   const Vec bar = view.corner() + Vec{view.width() / 2 - view.width() / 10, 60};
   canvas.draw_sprite("enemy_health_bar"_sprite, 0, bar);
-  canvas.draw_text_outlined({view.centre().x, view.top + 34}, traits().name,
+  const Vec name_at{view.centre().x, view.top + 34};
+  const Vec name_size = text_size(traits().name, fonts::upgrade3);
+  canvas.draw_rectangle({name_at.x - name_size.x / 2 - name_plate_margin, name_at.y - 2,
+                         name_at.x + name_size.x / 2 + name_plate_margin, name_at.y + name_size.y + 2},
+                        {colours::black, name_plate_opacity});
+  canvas.draw_text_outlined(name_at, traits().name,
                             {.font = fonts::upgrade3, .colour = name_colour, .align = Align::centre});
   for (int cell = 0; below(cell, hp_percentage()); ++cell) {
     canvas.draw_sprite("enemyHP"_sprite, 0, bar + Vec{5.0 + 2 * cell, 2}, {.colour = colours::red, .alpha = 0.6});

@@ -68,6 +68,7 @@ class Enemy : public Target {
   const MonsterTraits& traits() const { return *traits_; }
   bool bleeding() const { return alarm[bleed_timer].running(); }
   bool draw_hp() const { return alarm[hp_bar_timer].running(); }
+  bool shows_health_bar() const override { return draw_hp(); }
 
   Vec footing() const override;
   // A kind's own `create` calls this first.

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
 #include "frame/saves/upgrade_file.h"
 #include "frontend/title/classic_title_menu.h"
 #include "frontend/title/console_title_menu.h"
 #include "frontend/title/desktop_title_menu.h"
+#include "runtime/draw/draw_list.h"
+#include "runtime/draw/font.h"
 #include "support/menu_presses.h"
 
 namespace tolvane {
@@ -29,6 +35,17 @@ bool clicks(Scene& scene, PlayedBy hands, Press press) {
   push(scene, hands, press);
   return scene.is_playing("click"_sound);
 }
+
+// Of the last copy of a text on the GUI layer, which is the fill over its outline.
+Colour fill_of(Scene& scene, std::string_view text) {
+  Colour fill = colours::black;
+  for (const DrawCommand& command : scene.game().draw().gui.commands) {
+    if (const auto* line = std::get_if<TextCommand>(&command); line && line->text == text)
+      fill = line->colours.top_left;
+  }
+  return fill;
+}
+constexpr Colour sea_green{32, 178, 170};
 
 // The desktop menu: Enter or the bottom button confirm, Escape or the right one cancel.
 constexpr Press desktop_confirm{KeyCode::enter, PadButton::face1};
@@ -163,6 +180,7 @@ TEST(TitleMenuDesktop, TheControlsPageShowsTheProfilesKeysAndOnlyGoesBack) {
     push(scene, hands, desktop_confirm);
     ASSERT_TRUE(menu.on_controls_page());
     EXPECT_TRUE(scene.shows("Profile 3"));
+    EXPECT_EQ(fill_of(scene, "Gamepad"), colours::yellow);
     EXPECT_TRUE(scene.shows("Look Down"));
     EXPECT_TRUE(clicks(scene, hands, up));
     EXPECT_EQ(menu.cursor(), TitleMenuDesktop::controls_back);
@@ -205,6 +223,7 @@ TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
     push(scene, hands, down);
     push(scene, hands, desktop_confirm);
     ASSERT_TRUE(menu.on_rankings_page());
+    EXPECT_EQ(menu.page_top(), 256) << "with the main page";
     EXPECT_EQ(menu.board_lines()[0].score, 480) << "the opening's request, answered while on the main page";
     EXPECT_EQ(menu.board_lines()[2].score, 120);
     EXPECT_EQ(menu.board_lines()[3].score, -1);
@@ -234,6 +253,44 @@ TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
     EXPECT_EQ(menu.board(), TitleMenuDesktop::Board::normal);
     EXPECT_EQ(menu.scope(), TitleMenuDesktop::Scope::global);
     EXPECT_EQ(menu.board_lines()[0].score, 480);
+  }
+}
+
+// The right edge of the widest text drawn wholly left of `limit`'s left edge on the GUI layer, and that edge.
+std::pair<double, double> texts_reach_before(Scene& scene, SpriteId limit) {
+  const DrawList gui = scene.game().draw().gui;
+  double edge = 0, reach = 0;
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* picture = std::get_if<SpriteCommand>(&command); picture && SpriteId(picture->sprite->name) == limit)
+      edge = picture->at.x - picture->sprite->origin.x;
+  }
+  for (const DrawCommand& command : gui.commands) {
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->at.x < edge)
+      reach = std::max(reach, text->at.x + text_size(text->text, text->font).x);
+  }
+  return {reach, edge};
+}
+
+TEST(TitleMenuDesktop, EveryRowOfTheRankingsStaysClearOfTheBoardInEveryLanguage) {
+  Scene scene(desktop_edition);
+  auto& menu = open_title<TitleMenuDesktop>(scene);
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, desktop_confirm);
+  ASSERT_TRUE(menu.on_rankings_page());
+  for (Language language : {Language{0}, Language{1}, Language{2}}) {
+    scene.state().language = language;
+    for (int board = 0; board < 3; ++board) {
+      for (int scope = 0; scope < 3; ++scope) {
+        const auto [reach, edge] = texts_reach_before(scene, "leaderboard"_sprite);
+        EXPECT_GT(edge, 0);
+        EXPECT_LE(reach, edge) << "language " << static_cast<int>(language) << ", board " << board << ", scope "
+                               << scope;
+        push(scene, PlayedBy::keyboard, desktop_confirm);  // the next scope
+      }
+      push(scene, PlayedBy::keyboard, down);
+      push(scene, PlayedBy::keyboard, desktop_confirm);  // the next board
+      push(scene, PlayedBy::keyboard, up);
+    }
   }
 }
 
@@ -327,6 +384,22 @@ TEST(TitleMenuClassic, OptionsStepByConfirmAndBackWritesFourKeysThatSurviveARest
   }
 }
 
+TEST(TitleMenuClassic, AChangeOfProfileSpellsTheUpArrowAsTheProfilesTableDoes) {
+  Scene scene(classic_edition);
+  scene.files.contents["Options.ini"] = "[Options]\nLanguage=1\n";
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  push(scene, PlayedBy::keyboard, down, 2);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_controls_page());
+  EXPECT_TRUE(scene.shows("Yukarı ok"));
+  push(scene, PlayedBy::keyboard, down);
+  for (int changes = 0; changes < 3; ++changes) push(scene, PlayedBy::keyboard, classic_confirm);
+  EXPECT_EQ(scene.state().profile, KeyboardProfile::s_jumps);  // round to where it was
+  EXPECT_TRUE(scene.shows("Yukarı Ok"));
+  EXPECT_FALSE(scene.shows("Yukarı ok"));
+}
+
 TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
   for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
@@ -342,6 +415,7 @@ TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
     EXPECT_EQ(scene.state().profile, KeyboardProfile::space_jumps);
     EXPECT_TRUE(scene.shows("Space"));
     EXPECT_TRUE(scene.shows("Profile 2"));
+    for (std::string_view head : {"Keyboard", "Gamepad"}) EXPECT_EQ(fill_of(scene, head), sea_green) << head;
     push(scene, hands, up);
     push(scene, hands, classic_confirm);
     EXPECT_TRUE(menu.on_options_page());
@@ -381,6 +455,28 @@ TEST(TitleMenuClassic, TheSkillsGridHoldsTheCursorAtItsEdges) {
     EXPECT_TRUE(menu.on_main_page());
     EXPECT_EQ(menu.cursor(), 1);
   }
+}
+
+TEST(TitleMenuClassic, TheGemsStillNeededStandClearOfTheProgressBar) {
+  Scene scene(classic_edition);
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  Upgrade& life = scene.state().upgrade[UpgradeRow::MaximumLife];
+  life.gem_spend = life.total_gem - 1;  // the bar all but full
+  push(scene, PlayedBy::keyboard, down);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_skills_page());
+  ASSERT_EQ(menu.paid_percent(), 99);
+  const std::string needed = "1";
+  double bar_end = 0, figure_left = 1e9;
+  for (const DrawCommand& command : scene.game().draw().gui.commands) {
+    if (const auto* slice = std::get_if<SpriteCommand>(&command); slice && slice->sprite->name == "upg_percent")
+      bar_end = std::max(bar_end, slice->at.x + slice->sprite->size.x);
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->text == needed)
+      figure_left = std::min(figure_left, text->at.x);
+  }
+  ASSERT_GT(bar_end, 0);
+  // The bar's frame stands a few pixels beyond its end; a glyph's width beyond that is clear.
+  EXPECT_GE(figure_left - bar_end, 12);
 }
 
 TEST(TitleMenuClassic, QuitAsksFirst) {
@@ -482,6 +578,23 @@ TEST(TitleMenuConsole, OptionsAreSavedByBackOrCancelAndComeBackAfterARestart) {
       EXPECT_EQ(scene.state().language, Language::japanese);
       EXPECT_EQ(scene.state().effect_volume, Volume{3});
     }
+  }
+}
+
+TEST(TitleMenuConsole, TheMainPagesThreePlatesAreOfOneSizeLitOrNot) {
+  Scene scene(console_edition);
+  auto& menu = console_title(scene);
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    ASSERT_EQ(menu.cursor(), chosen);
+    std::vector<Vec> sizes;
+    for (const DrawCommand& command : scene.game().draw().room.commands) {
+      if (const auto* plate = std::get_if<SpriteCommand>(&command); plate && plate->sprite->name.starts_with("menu_"))
+        sizes.push_back(plate->sprite->size);
+    }
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[1], sizes[0]) << "with row " << chosen << " lit";
+    EXPECT_EQ(sizes[2], sizes[0]) << "with row " << chosen << " lit";
+    push(scene, PlayedBy::keyboard, down);
   }
 }
 

@@ -1,8 +1,14 @@
 #include "frontend/title/title_scenery.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "frame/effects/dust.h"
 #include "frame/fades/fades.h"
 #include "frontend/title/title_menu.h"
+#include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -66,6 +72,30 @@ TEST(TitleScenery, BringsTwoCloudStripsThatDriftLeftAtTheirOwnPaces) {
   EXPECT_NEAR(scene.first<TitleCloudStripLarge>()->x, -20, 1e-9);
   EXPECT_TRUE(scene.shows("main_tree"_sprite));
   EXPECT_TRUE(scene.shows("chimney_fog"_sprite));
+}
+
+// Each strip's copies that stand in the view, by their left edges.
+std::vector<std::pair<std::string, double>> clouds_in_view(Scene& scene) {
+  std::vector<std::pair<std::string, double>> seen;
+  const DrawList drawn = scene.game().draw().room;
+  for (const DrawCommand& command : drawn.commands) {
+    const auto* copy = std::get_if<SpriteCommand>(&command);
+    if (!copy || !copy->sprite->name.starts_with("title_clouds")) continue;
+    const double width = copy->sprite->size.x * copy->style.scale.x;
+    if (copy->at.x < drawn.size.x && copy->at.x + width > 0) seen.emplace_back(copy->sprite->name, copy->at.x);
+  }
+  std::ranges::sort(seen);
+  return seen;
+}
+
+TEST(TitleScenery, CloudStripsWrapSoTheSkyIsTheSameWheneverTheyHaveDriftedByAWholeCopy) {
+  Scene scene;
+  scene.enter("at 0 36 TitleScenery\n");
+  const auto at_start = clouds_in_view(scene);
+  ASSERT_FALSE(at_start.empty());
+  EXPECT_LE(at_start.front().second, 0);
+  scene.run(12'800);  // five copies of the small strip, ten of the large one's spacing
+  EXPECT_EQ(clouds_in_view(scene), at_start);
 }
 
 TEST(TwitterIcon, OpensTheMakersPageOnlyOnceTheTitleMenuHasShownIt) {

@@ -1,6 +1,8 @@
 // What every monster owes to its parent: the wound, the one health bar, the bonus gems.
 
 #include "monsters/arena.h"
+#include "runtime/draw/draw_list.h"
+#include "runtime/draw/font.h"
 
 namespace tolvane {
 namespace {
@@ -56,6 +58,44 @@ TEST(Enemy, OnlyTheMonsterHitLastShowsItsHealthBar) {
 
   EXPECT_NEAR(arena.run_until([&] { return !second.draw_hp(); }), 80 + 5 - 2, 1);
   EXPECT_FALSE(first.draw_hp());
+}
+
+// The name stands at the top of the view, where the phone's counters reach down over it.
+TEST(Enemy, TheNameAndTheHudsCountersStayWhereTheyAreAndEachReadsOverTheOther) {
+  Arena arena;
+  arena.state().total_monsters = 3;
+  const Enemy& turret = arena.place("MechTurret"_kind);
+  const auto counter_opacity = [&] {
+    double opacity = -1;
+    for (const DrawCommand& command : arena.game().draw().gui.commands) {
+      if (const auto* text = std::get_if<TextCommand>(&command); text && text->text.find('/') != std::string::npos)
+        opacity = text->alpha;
+    }
+    return opacity;
+  };
+  EXPECT_DOUBLE_EQ(counter_opacity(), 0.7);
+
+  arena.hit(turret, from_right);
+  arena.run();
+  const Screen screen = arena.game().draw();
+  Box name;
+  const RectangleCommand* plate = nullptr;
+  for (const DrawCommand& command : screen.room.commands) {
+    if (const auto* text = std::get_if<TextCommand>(&command); text && text->text == "Mech SX-01")
+      name = Box::at(text->at, text_size(text->text, text->font));
+    if (const auto* box = std::get_if<RectangleCommand>(&command); box && !plate) plate = box;
+  }
+  EXPECT_NEAR(name.top, 34, 1);
+  EXPECT_NEAR(name.centre().x, 512, 1);
+  ASSERT_TRUE(plate) << "a dark plate under the name, to read on over the counters and the backdrop";
+  EXPECT_TRUE(plate->box.left < name.left && plate->box.right > name.right && plate->box.top < name.top &&
+              plate->box.bottom > name.bottom);
+  EXPECT_EQ(plate->style.colour, colours::black);
+  EXPECT_GE(plate->style.alpha, 0.5);
+  EXPECT_LE(counter_opacity(), 0.5) << "the counters over it let the name through";
+
+  arena.run_until([&] { return !turret.draw_hp(); });
+  EXPECT_DOUBLE_EQ(counter_opacity(), 0.7);
 }
 
 TEST(Enemy, ExtraGemAndTheWatchedVideoAddGemsToEveryKill) {

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <vector>
 
 #include "platform/assets.h"
+#include "platform/window/display.h"
 #include "runtime/draw/canvas.h"
 #include "support/scene.h"
 #include "support/virtual_display.h"
@@ -78,7 +80,7 @@ struct Director {
 
 class RealWindow : public testing::TestWithParam<const char*> {
  protected:
-  RealWindow() {
+  explicit RealWindow(int screen_width = 1024, int screen_height = 576) : display(screen_width, screen_height) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::filesystem::current_path(working_folder.path());
@@ -138,6 +140,124 @@ TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "opengl"),
+                         [](const auto& info) { return info.param; });
+
+// Upright stripes one art pixel wide, white on black, across the whole view.
+Screen art_pixel_stripes() {
+  Screen screen;
+  screen.room.size = screen.gui.size = {1024, 576};
+  for (double x = 0; x < 1024; x += 4)
+    screen.room.commands.push_back(RectangleCommand{{x, 0, x + 2, 576}, {colours::white}});
+  return screen;
+}
+
+// How much white each stripe has across one row of the screen, in screen pixels, of those wholly on the screen.
+std::vector<double> stripe_widths(const Image& picture, double zoom) {
+  const int row = picture.height / 2;
+  std::vector<double> widths;
+  for (double left = 0; (left + 4) * zoom <= picture.width; left += 4) {
+    double white = 0;
+    for (int x = static_cast<int>(left * zoom); x < static_cast<int>((left + 4) * zoom); ++x) {
+      white += picture.at(x, row).red() / 255.0;
+    }
+    widths.push_back(white);
+  }
+  return widths;
+}
+
+class WindowSizes : public RealWindow {};
+
+TEST_P(WindowSizes, EveryArtPixelComesOutTheSameSizeAtAnyWindowSize) {
+  const Result<std::unique_ptr<Display>> opened = Display::open();
+  ASSERT_TRUE(opened) << opened.failure().reason;
+  Display& window = **opened;
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+  Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
+  ASSERT_TRUE(opened_painter);
+  Painter& painter = *opened_painter;
+  const Screen stripes = art_pixel_stripes();
+
+  // The screen shows the window's top left corner, however big the window is.
+  for (const double zoom : {1.25, 2.0, 2.5}) {
+    SCOPED_TRACE(zoom);
+    SDL_SetWindowPosition(shown, 0, 0);
+    SDL_SetWindowSize(shown, static_cast<int>(1024 * zoom), static_cast<int>(576 * zoom));
+    ASSERT_TRUE(eventually([&] {
+      SDL_PumpEvents();
+      return window.viewport().window_size == Vec{1024, 576} * zoom;
+    }));
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(window.show(stripes, painter));
+    const Image picture = display.picture();
+    const std::vector<double> widths = stripe_widths(picture, zoom);
+    ASSERT_GT(widths.size(), 100u);
+    const auto [narrowest, widest] = std::ranges::minmax(widths);
+    EXPECT_NEAR(narrowest, 2 * zoom, 0.25);
+    EXPECT_NEAR(widest, 2 * zoom, 0.25);
+    if (zoom == 2.0) {
+      EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) {
+        const int red = colour_of(pixel).red();
+        return red == 0 || red == 255;
+      })) << "at a whole multiple the edges stay sharp";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowSizes, testing::Values("software", "opengl"),
+                         [](const auto& info) { return info.param; });
+
+// A screen larger than the window, and no window manager to carry out a change to full screen.
+class LargerScreen : public RealWindow {
+ protected:
+  LargerScreen() : RealWindow(1280, 720) {}
+};
+
+TEST_P(LargerScreen, LeavingFullScreenShowsTheWholePictureInTheWindowAgain) {
+  const Result<std::unique_ptr<Display>> opened = Display::open();
+  ASSERT_TRUE(opened) << opened.failure().reason;
+  Display& window = **opened;
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+  Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
+  ASSERT_TRUE(opened_painter);
+  Scene scene;
+  scene.enter(lit_room);
+  const Screen screen = scene.game().draw();
+  const Image painted = *opened_painter->paint(screen);
+
+  // Whether the window, where it stands on the screen, shows exactly what was painted.
+  const auto shows_the_picture = [&] {
+    SDL_PumpEvents();
+    EXPECT_TRUE(window.show(screen, *opened_painter));
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(shown, &left, &top);
+    const Image picture = display.picture();
+    for (int y = 0; y < painted.height; ++y) {
+      for (int x = 0; x < painted.width; ++x) {
+        if (picture.at(left + x, top + y) != painted.at(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  ASSERT_TRUE(eventually(shows_the_picture));
+  window.set_fullscreen(true);
+  ASSERT_TRUE(eventually([&] {
+    SDL_PumpEvents();
+    return window.is_fullscreen();
+  }));
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(window.show(screen, *opened_painter));
+  window.set_fullscreen(false);
+  EXPECT_FALSE(window.is_fullscreen());
+  bool shown_again = false;
+  for (int frame = 0; frame < 60 && !shown_again; ++frame) {
+    shown_again = shows_the_picture();
+    SDL_Delay(16);
+  }
+  EXPECT_TRUE(shown_again) << "the picture is still drawn as large as the screen";
+  EXPECT_EQ(window.viewport().window_size, (Vec{1024, 576}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LargerScreen, testing::Values("software", "opengl"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -119,6 +119,33 @@ TEST(KeyboardShop, TheQuestionOpensOnNoAndKeepsKelmStillUntilAnswered) {
   EXPECT_EQ(shop.state().current_weapon, WeaponKind::chakram);
 }
 
+TEST(KeyboardShop, BetweenTwoWaresOnlyTheNearerShowsItsWordsAndHearsUp) {
+  KeyboardShop shop(1000);
+  const double between = (shop.ware<ShopAxe>().box().centre().x + shop.ware<ShopChakram>().box().centre().x) / 2;
+  const struct {
+    double off;  // from half-way
+    const char* shown;
+    const char* hidden;
+    WeaponKind bought;
+  } sides[] = {{-3, "Axe", "Chakram", WeaponKind::axe}, {3, "Chakram", "Axe", WeaponKind::chakram}};
+  for (const auto& side : sides) {
+    shop.state().current_weapon = WeaponKind::dagger;
+    shop.hero().x = between + side.off;
+    shop.hero().y = shop.ware<ShopAxe>().box().bottom - 40;
+    shop.run(10);
+    ASSERT_TRUE(shop.ware<ShopAxe>().show_item && shop.ware<ShopChakram>().show_item) << "he touches both";
+    EXPECT_TRUE(shop.shows(side.shown)) << side.shown;
+    EXPECT_FALSE(shop.shows(side.hidden)) << side.shown;
+
+    keys.ask(shop);
+    EXPECT_TRUE(shop.shows("Buy it ?"));
+    EXPECT_FALSE(shop.shows(side.hidden)) << side.shown;
+    keys.light_yes(shop);
+    keys.answer(shop);
+    EXPECT_EQ(shop.state().current_weapon, side.bought);
+  }
+}
+
 TEST(KeyboardShop, EscapeAnswersTheQuestionWithoutPausingTheShop) {
   KeyboardShop shop(1000);
   shop.stand_on<ShopChakram>();

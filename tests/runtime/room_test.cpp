@@ -49,11 +49,19 @@ class RoomFile : public testing::Test {
     Canvas canvas(list, sprites, view, 0);
     room.scenery.draw_sky(canvas, layers);
     room.scenery.draw_backdrop(canvas, layers, 0);
-    room.scenery.draw_ground(canvas, 0);
+    room.scenery.draw_ground(canvas, room.scenery.picture_ground(sprites), 0);
     std::vector<Vec> corners;
+    const auto note = [&](const DrawList& drawn, Vec offset) {
+      for (const DrawCommand& command : drawn.commands) {
+        const auto* each = std::get_if<SpriteCommand>(&command);
+        if (each && each->sprite->name == sprite) corners.push_back(each->at + offset);
+      }
+    };
+    note(list, {});
+    // The ground comes as one picture of the whole room.
     for (const DrawCommand& command : list.commands) {
-      const auto* each = std::get_if<SpriteCommand>(&command);
-      if (each && each->sprite->name == sprite) corners.push_back(each->at);
+      const auto* picture = std::get_if<SnapshotCommand>(&command);
+      if (picture && picture->at) note(*picture->picture, *picture->at);
     }
     return corners;
   }

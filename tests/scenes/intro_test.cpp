@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "frame/fades/fades.h"
+#include "platform/assets.h"
+#include "platform/paint/painter.h"
+#include "runtime/draw/canvas.h"
 #include "runtime/draw/draw_list.h"
 #include "runtime/draw/font.h"
 #include "scenes/intro/intro.h"
@@ -73,6 +76,19 @@ TEST(IntroTest, EveryLineStaysInsideThePicture) {
       },
       5000);
   EXPECT_GT(lines_drawn, 0);
+}
+
+TEST(IntroTest, TheMeadowsSkyIsClearUpToItsTopLeftCorner) {
+  Screen screen;
+  screen.room.size = {1024, 576};
+  Canvas(screen.room, game_content().sprite_index, Box::at({}, screen.room.size), 0)
+      .draw_sprite("intro_meadow"_sprite, 0, {});
+  const Image painted = *Painter::open(*find_assets(), game_content().sprite_index)->paint(screen);
+  // The dawn is the same across each row there, so the corner must look like the sky a little to its right.
+  constexpr int corner = 48;
+  for (int y = 0; y < corner; ++y) {
+    for (int x = 0; x < corner; ++x) ASSERT_EQ(painted.at(x, y), painted.at(x + 2 * corner, y)) << x << ", " << y;
+  }
 }
 
 TEST(IntroTest, TheGoblinAndKelmBothSinkIntoTheWell) {

@@ -160,6 +160,25 @@ void entry_of_worst_room(benchmark::State& state) {
 }
 BENCHMARK(entry_of_worst_room)->Unit(benchmark::kMillisecond);
 
+// Painting the frames of a lit level as the window does, the hero on the move so that the view scrolls.
+void painting_a_lit_level(benchmark::State& state) {
+  HostedGame hosted(level_room(1, 6, 1));
+  Result<Painter> painter = Painter::open(*find_assets(), content().sprite_index);
+  if (!painter) return state.SkipWithError(painter.failure().reason.c_str());
+  std::vector<Screen> frames;
+  for (int frame = 0; frame < lap_frames; ++frame) {
+    hosted.game.advance(playing(frame));
+    if (frame % 10 == 0) frames.push_back(hosted.game.draw());
+  }
+  Image image = *painter->paint(frames.front());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (!painter->paint(frames[next++ % frames.size()], image.view())) return state.SkipWithError("not painted");
+    benchmark::DoNotOptimize(image.pixels.data());
+  }
+}
+BENCHMARK(painting_a_lit_level)->Unit(benchmark::kMicrosecond);
+
 // All that the allocator holds, its own maps of large blocks included.
 double memory_in_use() {
   const struct mallinfo2 totals = mallinfo2();

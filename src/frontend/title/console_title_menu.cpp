@@ -22,7 +22,7 @@ constexpr int main_count = 3;
 constexpr int row_count = 4;  // of the options and mode pages
 
 constexpr ItemPictures main_items[main_count] = {
-    start_pictures, options_pictures, {"menu_quit"_sprite, "menu_quit_on"_sprite}};
+    start_pictures, options_pictures, {"menu_quit_title"_sprite, "menu_quit_title_on"_sprite}};
 constexpr ItemPictures mode_items[row_count] = {{"menu_normal"_sprite, "menu_normal_on"_sprite},
                                                 {"menu_retro"_sprite, "menu_retro_on"_sprite},
                                                 {"menu_hardcore"_sprite, "menu_hardcore_on"_sprite},

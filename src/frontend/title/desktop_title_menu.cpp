@@ -45,6 +45,7 @@ constexpr double coin_left = 12;
 // The board, from its corner: the two labels, and the lines of names and scores.
 constexpr double board_top = 128;
 constexpr double board_inset = 24;
+constexpr double board_gap = 8;  // between the rows beside it and its frame
 constexpr Vec scope_label{76, 48};
 constexpr Vec board_label{444, 48};
 constexpr double first_line = 86;
@@ -199,7 +200,7 @@ void TitleMenuDesktop::draw_gui(Canvas& canvas) const {
     draw_rows(canvas, {top + first_option, small_spacing, fonts::menu3, fonts::menu2}, options_rows);
     draw_option_values(canvas);
   } else if (in_controls) {
-    draw_controls(canvas, controls_rows, {416, -156}, {638, -156}, {418, 70});
+    draw_controls(canvas, controls_rows, {{416, -156}, {638, -156}, {418, 70}, colours::yellow});
   } else {
     draw_rankings(canvas);
   }
@@ -220,7 +221,8 @@ void TitleMenuDesktop::draw_rankings(Canvas& canvas) const {
                                 "rankings.friends"_text};
   const TextId rows[rankings_count] = {scope_texts[static_cast<int>(lead_s)], board_labels[static_cast<int>(diff_s)],
                                        "rankings.back"_text};
-  draw_rows(canvas, {top + first_ranking_row, big_spacing, fonts::menu3, fonts::menu2}, rows);
+  const double room_for_rows = corner.x - board_gap - (top.x + first_ranking_row.x);
+  draw_rows(canvas, {top + first_ranking_row, big_spacing, fonts::menu3, fonts::menu2, room_for_rows}, rows);
 
   const TextStyle label{.font = fonts::upgrade3, .align = Align::centre, .vertical = VerticalAlign::middle};
   canvas.draw_text_outlined(corner + scope_label, tr(rows[0]), label);

@@ -133,9 +133,12 @@ void TitleName::draw(Canvas& canvas) const {
 void CloudStrip::draw(Canvas& canvas) const {
   const Sprite* picture = world().content().find(look_);
   if (!picture) return;
-  const Vec corner{std::round(x), std::round(y)};
-  for (double along = -cloud_overhang; along <= world().room_size().x + cloud_overhang; along += picture->size.x) {
-    canvas.draw_sprite(*picture, 0, corner + Vec{along, 0}, {.scale = {scale_, scale_}});
+  // The copies repeat every sprite's width, so however far the strip has drifted, the band is laid from the same
+  // place within one such step and never runs out.
+  const double spacing = picture->size.x;
+  const double shift = std::fmod(std::round(x), spacing);
+  for (double along = shift - cloud_overhang; along <= world().room_size().x + cloud_overhang; along += spacing) {
+    canvas.draw_sprite(*picture, 0, {along, std::round(y)}, {.scale = {scale_, scale_}});
   }
 }
 

@@ -63,25 +63,27 @@ struct Neighbours {
 
 Brush::Brush(ImageView target, Vec layer_size)
     : target_(target),
+      clip_(everywhere()),
       stretch_{target.width / layer_size.x, target.height / layer_size.y},
       scratch_(target.width + 2) {}
 
-Brush::Area Brush::Area::within(const Area& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
-Brush::Area Brush::area_of(const Box& box) const {
+Area Brush::area_of(const Box& box) const {
   return {snapped(box.left * stretch_.x), snapped(box.top * stretch_.y), snapped(box.right * stretch_.x),
           snapped(box.bottom * stretch_.y)};
 }
 
-void Brush::stamp(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) {
+Brush::Placing Brush::place(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) const {
   const Box frame =
       Box::at({}, Vec{static_cast<double>(stamp.width()), static_cast<double>(stamp.height())} * pose.texel_size);
   const Box part = style.part.value_or(frame);
-  if (part.empty()) return;
-  if (style.angle != 0) return stamp_turned(stamp, pose, part, style);
+  if (part.empty()) return {};
+  if (style.angle != 0) {
+    const auto turned = [&](Vec offset) { return rotated(times(offset, style.scale), style.angle); };
+    const Vec across = turned({part.width() / 2, 0}), down = turned({0, part.height() / 2});
+    const Vec reach{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
+    const Area shown = visible(Box::at(pose.at + turned(part.centre() - pose.origin) - reach, reach * 2));
+    return {shown, shown, 0, true};
+  }
 
   const auto on_layer = [&](const Box& box) {
     const Box around_origin = box.moved(Vec{} - pose.origin);
@@ -89,17 +91,56 @@ void Brush::stamp(const Stamp& stamp, const Pose& pose, const SpriteStyle& style
                        times({around_origin.right, around_origin.bottom}, style.scale))
         .moved(pose.at);
   };
-  const Area whole = area_of(on_layer(frame)), shown = visible(on_layer(part)).within(whole);
-  if (shown.empty()) return;
+  Placing placing{.whole = area_of(on_layer(frame))};
+  placing.shown = visible(on_layer(part)).within(placing.whole);
 
   const bool plain = style.blend == Blend::normal && to_pixel(style.colour, style.alpha) == untinted &&
                      style.scale.x > 0 && style.scale.y > 0;
-  const auto zoomed = [&](int zoom) {
-    return whole.width() == stamp.width() * zoom && whole.height() == stamp.height() * zoom;
-  };
-  if (plain && zoomed(2)) return stamp_plain<2>(stamp, whole, shown);
-  if (plain && zoomed(1)) return stamp_plain<1>(stamp, whole, shown);
-  stamp_scaled(stamp, whole, shown, style);
+  for (int zoom : {2, 1}) {
+    if (plain && placing.whole.width() == stamp.width() * zoom && placing.whole.height() == stamp.height() * zoom) {
+      placing.zoom = zoom;
+      break;
+    }
+  }
+  return placing;
+}
+
+void Brush::stamp(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) {
+  const Placing placing = place(stamp, pose, style);
+  if (placing.shown.empty()) return;
+  if (placing.turned) {
+    const Box frame =
+        Box::at({}, Vec{static_cast<double>(stamp.width()), static_cast<double>(stamp.height())} * pose.texel_size);
+    return stamp_turned(stamp, pose, style.part.value_or(frame), placing.shown, style);
+  }
+  if (placing.zoom == 2) return stamp_plain<2>(stamp, placing.whole, placing.shown);
+  if (placing.zoom == 1) return stamp_plain<1>(stamp, placing.whole, placing.shown);
+  stamp_scaled(stamp, placing.whole, placing.shown, style);
+}
+
+Area Brush::reach(const Stamp& stamp, const Pose& pose, const SpriteStyle& style) const {
+  return place(stamp, pose, style).shown;
+}
+
+Area Brush::reach(const LineCommand& line) const { return visible(box_between(line.from, line.to).grown(line.width)); }
+
+void Brush::note_opaque(Cover& cover, int index, const Stamp& stamp, const Pose& pose, const SpriteStyle& style) const {
+  if (!stamp.has_opaque_runs()) return;
+  const Placing placing = place(stamp, pose, style);
+  if (placing.zoom == 0 || placing.shown.empty()) return;
+  const Area &whole = placing.whole, &shown = placing.shown;
+  cover.paint_opaque_rows(shown, index, whole.top, placing.zoom, [&](int y, auto opaque) {
+    for (const Stamp::Run run : stamp.runs((y - whole.top) / placing.zoom)) {
+      if (!run.opaque) continue;
+      const int left = std::max(whole.left + run.begin * placing.zoom, shown.left);
+      const int right = std::min(whole.left + run.end * placing.zoom, shown.right);
+      if (left < right) opaque(left, right);
+    }
+  });
+}
+
+void Brush::note_opaque(Cover& cover, int index, const Box& box, const ShapeStyle& style) const {
+  if (style.blend == Blend::normal && at_least(style.alpha, 1)) cover.paint_opaque(visible(box), index);
 }
 
 // Backdrops and tiles come this way, and they are most of a frame's pixels.
@@ -151,13 +192,9 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
   }
 }
 
-void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, const SpriteStyle& style) {
+void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, const Area& shown,
+                         const SpriteStyle& style) {
   if (same(style.scale.x, 0) || same(style.scale.y, 0)) return;
-  const auto turned = [&](Vec offset) { return rotated(times(offset, style.scale), style.angle); };
-  const Vec across = turned({part.width() / 2, 0}), down = turned({0, part.height() / 2});
-  const Vec reach{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
-  const Area shown = visible(Box::at(pose.at + turned(part.centre() - pose.origin) - reach, reach * 2));
-  if (shown.empty()) return;
 
   const auto texel_at = [&](int x, int y) {
     const Vec offset = divided({x + 0.5, y + 0.5}, stretch_) - pose.at;
@@ -181,13 +218,14 @@ void Brush::stamp_turned(const Stamp& stamp, const Pose& pose, const Box& part, 
   }
 }
 
-void Brush::cover(const Stamp& picture) {
+SpriteStyle Brush::covering(const Stamp& picture) const {
   const Vec layer_size =
       divided(Vec{static_cast<double>(target_.width), static_cast<double>(target_.height)}, stretch_);
-  stamp(
-      picture, {},
-      {.scale = divided(layer_size, Vec{static_cast<double>(picture.width()), static_cast<double>(picture.height())})});
+  return {.scale =
+              divided(layer_size, Vec{static_cast<double>(picture.width()), static_cast<double>(picture.height())})};
 }
+
+void Brush::cover(const Stamp& picture) { stamp(picture, {}, covering(picture)); }
 
 void Brush::fill(const Box& box, const ShapeStyle& style) {
   const Area shown = visible(box);
@@ -200,9 +238,10 @@ void Brush::fill(const Box& box, const ShapeStyle& style) {
 }
 
 void Brush::line(const LineCommand& line) {
-  Pixel white = untinted;
+  static const Pixel white = untinted;
+  static const Stamp dot({const_cast<Pixel*>(&white), 1, 1, 1});
   const Vec offset = line.to - line.from;
-  stamp(Stamp({&white, 1, 1, 1}), {.at = line.from, .origin = {0, 0.5}},
+  stamp(dot, {.at = line.from, .origin = {0, 0.5}},
         {{length_of(offset), line.width}, direction_of(offset), line.style.colour, line.style.alpha, line.style.blend});
 }
 

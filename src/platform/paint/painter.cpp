@@ -15,15 +15,12 @@ Image image_for(const DrawList& picture) {
   return {static_cast<int>(picture.size.x), static_cast<int>(picture.size.y)};
 }
 
-// Whether the first command leaves nothing of what was there before.
-bool starts_with_a_wash(const DrawList& layer) {
-  const auto* first = layer.commands.empty() ? nullptr : std::get_if<RectangleCommand>(&layer.commands.front());
-  return first && first->box == Box::at({}, layer.size) && first->style.blend == Blend::normal &&
-         at_least(first->style.alpha, 1);
+Pose pose_of(const SpriteCommand& command) {
+  return {command.at, command.sprite->origin, static_cast<double>(command.sprite->pixel_size)};
 }
 
-void clear(ImageView image) {
-  for (int y = 0; y < image.height; ++y) fill_row(image.row(y), image.width, to_pixel(colours::black));
+Pose pose_of(const SnapshotCommand& command) {
+  return {.at = command.at.value_or(Vec{}), .texel_size = static_cast<double>(command.texel_size)};
 }
 
 }  // namespace
@@ -43,9 +40,9 @@ Painter::Painter(std::string assets, const SpriteIndex& sprites, Typeface typefa
 Result<> Painter::paint(const Screen& screen, ImageView target) {
   std::erase_if(snapshots_, [](const auto& entry) { return entry.first.expired(); });
   read_atlases_for(screen);
-  if (!starts_with_a_wash(screen.room)) clear(target);
-  paint_layer(screen.room, target);
-  paint_layer(screen.gui, target);
+  paint_layer(screen.room, target, Backing::black);
+  paint_layer(screen.gui, target, Backing::as_it_is);
+  std::erase_if(letterings_, [](auto& entry) { return !std::exchange(entry.second->shown, false); });
   if (failure_) return *failure_;
   return {};
 }
@@ -91,16 +88,39 @@ void Painter::note_atlases_of(const DrawList& picture, std::vector<int>& unread)
   }
 }
 
-void Painter::paint_layer(const DrawList& picture, ImageView target) {
-  if (picture.commands.empty()) return;
+// Two passes: the first finds where each command paints opaque, and the second paints each command only where no
+// later one covers it.
+void Painter::paint_layer(const DrawList& picture, ImageView target, Backing backing) {
   Brush brush(target, picture.size);
-  for (const DrawCommand& command : picture.commands) {
-    if (failure_) return;
-    std::visit([&](const auto& particular) { paint_command(particular, brush); }, command);
+  Cover& cover = covers_.emplace_back(target.width, target.height);
+  for (std::size_t index = 0; leaves_out_covered_ && index < picture.commands.size() && !failure_; ++index) {
+    note_opaque(picture.commands[index], brush, cover, static_cast<int>(index));
   }
+  if (backing == Backing::black) {
+    for (const Area& part : cover.seen_parts(brush.everywhere(), Cover::nobody)) {
+      for (int y = part.top; y < part.bottom; ++y) {
+        fill_row(target.row(y) + part.left, part.width(), to_pixel(colours::black));
+      }
+    }
+  }
+  for (std::size_t index = 0; index < picture.commands.size() && !failure_; ++index) {
+    const DrawCommand& command = picture.commands[index];
+    const auto paint = [&] { std::visit([&](const auto& particular) { paint_command(particular, brush); }, command); };
+    brush.clip_to(brush.everywhere());
+    const std::optional<Area> reach = reach_of(command, brush);
+    if (!reach) {
+      paint();
+      continue;
+    }
+    for (const Area& part : cover.seen_parts(*reach, static_cast<int>(index))) {
+      if (part != *reach) brush.clip_to(part);
+      paint();
+    }
+  }
+  covers_.pop_back();
 }
 
-void Painter::paint_command(const SpriteCommand& command, Brush& brush) {
+const Stamp* Painter::stamp_of(const SpriteCommand& command) {
   const Sprite& sprite = *command.sprite;
   const SpriteFrame& frame = sprite.frames[command.frame];
   auto entry = stamps_.find(&frame);
@@ -108,11 +128,46 @@ void Painter::paint_command(const SpriteCommand& command, Brush& brush) {
     Result<Stamp> stamp = cut_out(sprite, frame);
     if (!stamp) {
       failure_ = stamp.failure();
-      return;
+      return nullptr;
     }
     entry = stamps_.emplace(&frame, std::move(*stamp)).first;
   }
-  brush.stamp(entry->second, {command.at, sprite.origin, static_cast<double>(sprite.pixel_size)}, command.style);
+  return &entry->second;
+}
+
+// Pictures, filled boxes and snapshots can cover what lies under them; text, lines and light never quite do.
+void Painter::note_opaque(const DrawCommand& command, const Brush& brush, Cover& cover, int index) {
+  if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+    if (const Stamp* stamp = stamp_of(*sprite))
+      brush.note_opaque(cover, index, *stamp, pose_of(*sprite), sprite->style);
+  } else if (const auto* box = std::get_if<RectangleCommand>(&command)) {
+    brush.note_opaque(cover, index, box->box, box->style);
+  } else if (const auto* snapshot = std::get_if<SnapshotCommand>(&command)) {
+    const Stamp& stamp = painted(*snapshot).stamp;
+    if (snapshot->at) {
+      brush.note_opaque(cover, index, stamp, pose_of(*snapshot));
+    } else {
+      brush.note_opaque(cover, index, stamp, {}, brush.covering(stamp));
+    }
+  }
+}
+
+std::optional<Area> Painter::reach_of(const DrawCommand& command, const Brush& brush) {
+  if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+    const Stamp* stamp = stamp_of(*sprite);
+    return stamp ? brush.reach(*stamp, pose_of(*sprite), sprite->style) : Area{};
+  }
+  if (const auto* box = std::get_if<RectangleCommand>(&command)) return brush.reach(box->box);
+  if (const auto* line = std::get_if<LineCommand>(&command)) return brush.reach(*line);
+  if (const auto* snapshot = std::get_if<SnapshotCommand>(&command); snapshot && snapshot->at) {
+    return brush.reach(painted(*snapshot).stamp, pose_of(*snapshot));
+  }
+  // Light lies over nearly all of a room, and is quicker painted whole than in pieces.
+  return std::nullopt;
+}
+
+void Painter::paint_command(const SpriteCommand& command, Brush& brush) {
+  if (const Stamp* stamp = stamp_of(command)) brush.stamp(*stamp, pose_of(command), command.style);
 }
 
 void Painter::paint_command(const RectangleCommand& command, Brush& brush) { brush.fill(command.box, command.style); }
@@ -120,22 +175,43 @@ void Painter::paint_command(const LineCommand& command, Brush& brush) { brush.li
 void Painter::paint_command(const ShadeCommand& command, Brush& brush) { brush.shade(command); }
 
 void Painter::paint_command(const TextCommand& command, Brush& brush) {
-  Image line = typeface_.render(command);
-  brush.stamp(Stamp(line.view()), {.at = command.at, .texel_size = static_cast<double>(command.font.scale)},
+  std::string key = command.text;
+  key += static_cast<char>(command.font.bold | command.font.heavy << 1);
+  for (Colour corner : {command.colours.top_left, command.colours.top_right, command.colours.bottom_right,
+                        command.colours.bottom_left}) {
+    const Pixel pixel = to_pixel(corner);
+    key.append(reinterpret_cast<const char*>(&pixel), sizeof pixel);
+  }
+  std::unique_ptr<Lettering>& lettering = letterings_[key];
+  if (!lettering) lettering.reset(new Lettering{typeface_.render(command)});
+  lettering->shown = true;
+  brush.stamp(lettering->stamp, {.at = command.at, .texel_size = static_cast<double>(command.font.scale)},
               {.alpha = command.alpha});
 }
 
-void Painter::paint_command(const SnapshotCommand& command, Brush& brush) {
+// A picture that fills its layer is a whole frame, opaque. One that is placed keeps what it leaves clear.
+const Painter::PaintedSnapshot& Painter::painted(const SnapshotCommand& command) {
   std::unique_ptr<PaintedSnapshot>& painted = snapshots_[command.picture];
   if (!painted) {
-    Image image = image_for(*command.picture);
-    clear(image.view());
-    paint_layer(*command.picture, image.view());
-    // Subtracting and shading lower the alpha along with the colours.
-    for (Pixel& pixel : image.pixels) pixel |= to_pixel(colours::black);
+    const DrawList& picture = *command.picture;
+    Image image{static_cast<int>(picture.size.x) / command.texel_size,
+                static_cast<int>(picture.size.y) / command.texel_size};
+    if (command.at) {
+      paint_layer(picture, image.view(), Backing::as_it_is);
+    } else {
+      paint_layer(picture, image.view(), Backing::black);
+      // Subtracting and shading lower the alpha along with the colours.
+      for (Pixel& pixel : image.pixels) pixel |= to_pixel(colours::black);
+    }
     painted.reset(new PaintedSnapshot{std::move(image)});
   }
-  brush.cover(painted->stamp);
+  return *painted;
+}
+
+void Painter::paint_command(const SnapshotCommand& command, Brush& brush) {
+  const Stamp& stamp = painted(command).stamp;
+  if (command.at) return brush.stamp(stamp, pose_of(command));
+  brush.cover(stamp);
 }
 
 Result<Stamp> Painter::cut_out(const Sprite& sprite, const SpriteFrame& frame) {

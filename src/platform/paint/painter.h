@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/paint/cover.h"
 #include "platform/paint/image.h"
 #include "platform/paint/stamp.h"
 #include "platform/paint/typeface.h"
@@ -28,13 +30,35 @@ class Painter {
   // Fails when an atlas, which is read on first use, turns out to be missing or damaged.
   Result<> paint(const Screen& screen, ImageView target);
   Result<Image> paint(const Screen& screen);
+  // Paints every command whole, even where a later one covers it: slower, and what the usual way must match.
+  void leave_nothing_out() { leaves_out_covered_ = false; }
 
  private:
   Painter(std::string assets, const SpriteIndex& sprites, Typeface typeface);
 
+  struct PaintedSnapshot {
+    Image image;
+    Stamp stamp{image.view()};
+  };
+  // A line of text as it was last painted, kept while it is shown from frame to frame.
+  struct Lettering {
+    Image image;
+    Stamp stamp{image.view()};
+    bool shown = true;
+  };
+  // What a layer is painted over.
+  enum class Backing { black, as_it_is };
+
   void read_atlases_for(const Screen& screen);
   void note_atlases_of(const DrawList& picture, std::vector<int>& unread) const;
-  void paint_layer(const DrawList& picture, ImageView target);
+  void paint_layer(const DrawList& picture, ImageView target, Backing backing);
+  const Stamp* stamp_of(const SpriteCommand& command);
+  const PaintedSnapshot& painted(const SnapshotCommand& command);
+
+  void note_opaque(const DrawCommand& command, const Brush& brush, Cover& cover, int index);
+  // Nothing where it is not known before painting.
+  std::optional<Area> reach_of(const DrawCommand& command, const Brush& brush);
+
   void paint_command(const SpriteCommand& command, Brush& brush);
   void paint_command(const RectangleCommand& command, Brush& brush);
   void paint_command(const LineCommand& command, Brush& brush);
@@ -43,18 +67,16 @@ class Painter {
   void paint_command(const SnapshotCommand& command, Brush& brush);
   Result<Stamp> cut_out(const Sprite& sprite, const SpriteFrame& frame);
 
-  struct PaintedSnapshot {
-    Image image;
-    Stamp stamp{image.view()};
-  };
-
   std::string assets_;
   const SpriteIndex* sprites_;
   Typeface typeface_;
   std::vector<std::optional<LoadedImage>> atlases_;
   std::unordered_map<const SpriteFrame*, Stamp> stamps_;
   std::map<std::weak_ptr<const DrawList>, std::unique_ptr<PaintedSnapshot>, std::owner_less<>> snapshots_;
+  std::unordered_map<std::string, std::unique_ptr<Lettering>> letterings_;
   std::optional<Failure> failure_;
+  bool leaves_out_covered_ = true;
+  std::deque<Cover> covers_;  // one a layer in hand: a snapshot's picture is painted in the middle of its layer
 };
 
 }  // namespace tolvane

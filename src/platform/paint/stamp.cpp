@@ -1,5 +1,7 @@
 #include "platform/paint/stamp.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -27,6 +29,7 @@ Stamp::Stamp(ImageView texels) : texels_(texels) {
     }
     first_runs_.push_back(runs_.size());
   }
+  has_opaque_runs_ = std::ranges::any_of(runs_, &Run::opaque);
 }
 
 void Stamp::add(const Run& run) {

@@ -22,6 +22,8 @@ class Stamp {
   int width() const { return texels_.width; }
   int height() const { return texels_.height; }
   const Pixel* row(int y) const { return texels_.row(y); }
+  // Whether any run is opaque, which only long runs of opaque texels are.
+  bool has_opaque_runs() const { return has_opaque_runs_; }
   std::span<const Run> runs(int y) const {
     return {runs_.begin() + first_runs_[y], runs_.begin() + first_runs_[y + 1]};
   }
@@ -32,6 +34,7 @@ class Stamp {
   ImageView texels_;
   std::vector<Run> runs_;
   std::vector<std::size_t> first_runs_{0};
+  bool has_opaque_runs_ = false;
 };
 
 }  // namespace tolvane

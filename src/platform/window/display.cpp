@@ -1,5 +1,7 @@
 #include "platform/window/display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 
@@ -85,11 +87,39 @@ Result<> Display::show(const Screen& screen, Painter& painter) {
   if (!painted) return painted;
 
   const Viewport fit = viewport();
+  const Result<SDL_Texture*> picture = enlarge_for(fit.area());
+  if (!picture) return picture.failure();
   const SDL_Rect area = to_rect(fit.area());
   if (fit.area().size() != fit.window_size) SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &area);
+  SDL_RenderCopy(renderer_.get(), *picture, nullptr, &area);
   SDL_RenderPresent(renderer_.get());
   return {};
+}
+
+// Stretched straight to a size that is no whole multiple of it, the art's pixels would come out some a screen pixel
+// wider than others. So the picture is first enlarged by the largest whole factor that fits, pixel for pixel, and only
+// the rest of the way smoothly, which softens the edges of every art pixel alike.
+Result<SDL_Texture*> Display::enlarge_for(const Box& area) {
+  const double whole = std::max(1.0, std::floor(std::min(area.width() / view_size_.x, area.height() / view_size_.y)));
+  const Vec size = view_size_ * whole;
+  const bool exact = size == area.size();
+  if (exact || whole == 1) {
+    SDL_SetTextureScaleMode(texture_.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture_.get();
+  }
+  if (!enlarged_ || size != enlarged_size_) {
+    enlarged_size_ = size;
+    const SDL_Rect target = to_rect(Box::at({}, size));
+    enlarged_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, target.w, target.h));
+    if (!enlarged_) return sdl_failure("cannot enlarge the picture");
+    SDL_SetTextureScaleMode(enlarged_.get(), SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return enlarged_.get();
 }
 
 Viewport Display::viewport() const {
@@ -101,7 +131,16 @@ Viewport Display::viewport() const {
 bool Display::is_fullscreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN; }
 
 void Display::set_fullscreen(bool on) {
+  if (on == is_fullscreen()) return;
+  if (on) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    windowed_size_ = {static_cast<double>(width), static_cast<double>(height)};
+  }
   SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // With no window manager to make it so, the window never grew, but SDL goes on taking it for as large as the
+  // screen, and would draw the picture that large into it. Asking for the old size again puts that right.
+  if (!on) SDL_SetWindowSize(window_.get(), static_cast<int>(windowed_size_.x), static_cast<int>(windowed_size_.y));
 }
 
 }  // namespace tolvane

@@ -27,7 +27,14 @@ class Display {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+  // The picture enlarged by a whole factor, when the window is not a whole multiple of the view.
+  Owned<SDL_Texture, SDL_DestroyTexture> enlarged_;
+  Vec enlarged_size_;
   Vec view_size_ = Viewport{}.view_size;
+  Vec windowed_size_ = Viewport{}.view_size;  // as it was before it went full screen
+
+  // The texture to stretch over the window's area: the picture itself, or as enlarged by a whole factor.
+  Result<SDL_Texture*> enlarge_for(const Box& area);
 };
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "progression/shop/keyboard_counter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frame/fonts.h"
@@ -83,6 +84,18 @@ void ShopItem::create() { depth = depths::card; }
 
 ShopWare* ShopItem::buying() const { return world().find<ShopWare>(asked); }
 
+ShopWare* ShopItem::facing() const {
+  if (ShopWare* open = buying()) return open;
+  const Hero* kelm = hero();
+  if (!kelm) return nullptr;
+  const auto off_centre = [&](const ShopWare& ware) { return std::abs(ware.box().centre().x - kelm->x); };
+  ShopWare* nearest = nullptr;
+  for (ShopWare& ware : world().all<ShopWare>()) {
+    if (ware.show_item && (!nearest || off_centre(ware) < off_centre(*nearest))) nearest = &ware;
+  }
+  return nearest;
+}
+
 bool ShopItem::claims(Claim claim) const {
   return claim == Claim::pause_keys && (buying() || answered_at == world().frame());
 }
@@ -102,9 +115,7 @@ void ShopItem::step() {
   if (!kelm) return;
   if (open) return answer(*open, kelm->actions);
   if (!kelm->actions.key_up) return;
-  for (ShopWare& ware : world().all<ShopWare>()) {
-    if (ware.show_item && !buying()) consider(ware);
-  }
+  if (ShopWare* ware = facing()) consider(*ware);
 }
 
 // Whether a ware can be had at all is asked when Up is pressed on it, which a pad held up repeats every frame.
@@ -185,9 +196,7 @@ void ShopItem::buy(ShopWare& ware) {
 }
 
 void ShopItem::draw_end(Canvas& canvas) const {
-  for (const ShopWare& ware : world().all<ShopWare>()) {
-    if (ware.show_item) draw_above(canvas, ware);
-  }
+  if (const ShopWare* ware = facing(); ware && ware->show_item) draw_above(canvas, *ware);
 }
 
 void ShopItem::draw_above(Canvas& canvas, const ShopWare& ware) const {

@@ -24,6 +24,9 @@ class ShopItem final : public Entity {
 
   // The ware whose question is open, if any.
   ShopWare* buying() const;
+  // The ware whose words show and which Up asks for: the one asked about, else of those Kelm touches the one nearest
+  // his middle, for he may stand between two.
+  ShopWare* facing() const;
 
  private:
   void consider(ShopWare& ware);

@@ -91,4 +91,8 @@ void Canvas::draw_snapshot(const Snapshot& snapshot) {
   if (snapshot) list_.commands.emplace_back(SnapshotCommand{snapshot});
 }
 
+void Canvas::draw_picture(const Snapshot& picture, Vec at, int texel_size) {
+  if (picture) list_.commands.emplace_back(SnapshotCommand{picture, at - view_.corner(), texel_size});
+}
+
 }  // namespace tolvane

@@ -41,6 +41,8 @@ class Canvas {
   void draw_shade(Vec at, int cell_size, int columns, std::vector<std::uint8_t> opacities);
   // Fills the view with a picture that `World::take_snapshot` took.
   void draw_snapshot(const Snapshot& snapshot);
+  // A picture of a stretch of the room, drawn at `texel_size` pixels a texel, whose top-left corner lies at `at`.
+  void draw_picture(const Snapshot& picture, Vec at, int texel_size);
 
  private:
   DrawList& list_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,9 +53,12 @@ struct ShadeCommand {
   std::vector<std::uint8_t> opacities;
 };
 
-// A picture taken earlier. It never changes, so a painter may keep its pixels.
+// A picture taken earlier. It never changes, so a painter may keep its pixels. It fills the layer, or, placed, lies
+// with its top-left corner at `at`, painted at `texel_size` layer pixels to each of its own.
 struct SnapshotCommand {
   Snapshot picture;
+  std::optional<Vec> at;
+  int texel_size = 1;
 };
 
 using DrawCommand =

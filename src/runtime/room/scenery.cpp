@@ -5,12 +5,14 @@
 
 #include "runtime/content/sprite.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/draw_list.h"
 #include "runtime/room/theme.h"
 
 namespace tolvane {
 namespace {
 
 constexpr int frames_per_pose = 10;
+constexpr int art_pixel = 2;  // screen pixels a side
 
 // Whether the cell offers that footing. What is buried keeps a cell away from the air.
 bool offers(const Ground& ground, Cell cell, Footing footing) {
@@ -106,8 +108,17 @@ void Scenery::draw_backdrop(Canvas& canvas, const LayerPositions& layers, std::i
   draw_decorations(canvas, props, frame, theme ? theme->tint : colours::white);
 }
 
-void Scenery::draw_ground(Canvas& canvas, std::int64_t frame) const {
-  if (theme && theme->tiles) draw_tiles(canvas, ground, *theme->tiles);
+Snapshot Scenery::picture_ground(const SpriteIndex& sprites) const {
+  if (!theme || !theme->tiles) return nullptr;
+  auto picture = std::make_shared<DrawList>();
+  Canvas canvas(*picture, sprites,
+                Box::at({}, Vec{ground.columns() * 1.0 * cell_size, ground.rows() * 1.0 * cell_size}), 0);
+  draw_tiles(canvas, ground, *theme->tiles);
+  return picture;
+}
+
+void Scenery::draw_ground(Canvas& canvas, const Snapshot& tiles, std::int64_t frame) const {
+  canvas.draw_picture(tiles, {}, art_pixel);
   draw_decorations(canvas, inlays, frame, colours::white);
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "runtime/core/geometry.h"
+#include "runtime/draw/style.h"
 #include "runtime/room/ground.h"
 
 namespace tolvane {
 
 class Canvas;
 struct Sprite;
+struct SpriteIndex;
 struct Theme;
 
 // Where in the room each background layer lies. The game moves them as the view scrolls.
@@ -46,7 +48,9 @@ struct Scenery {
   // From back to front. The sky is layer 0, and lies behind every instance.
   void draw_sky(Canvas& canvas, const LayerPositions& layers) const;
   void draw_backdrop(Canvas& canvas, const LayerPositions& layers, std::int64_t frame) const;
-  void draw_ground(Canvas& canvas, std::int64_t frame) const;
+  // The tiles of the whole room, which never change: made once a room, painted once, and then shown a part at a time.
+  Snapshot picture_ground(const SpriteIndex& sprites) const;
+  void draw_ground(Canvas& canvas, const Snapshot& tiles, std::int64_t frame) const;
 };
 
 }  // namespace tolvane

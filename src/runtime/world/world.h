@@ -205,6 +205,9 @@ class World {
     Vec scrolling_view_size = gui_size;
     ObjectKind followed;
     std::array<Vec, 4> layers;
+    // The room's ground, drawn once when the room is first shown.
+    mutable Snapshot ground_picture;
+    mutable const Room* ground_picture_of = nullptr;
   };
 
   Own own_;

@@ -30,7 +30,11 @@ void World::draw_room_layer(Canvas& canvas, const std::vector<const Instance*>& 
   draw_deeper_than(Scenery::backdrop_depth);
   scenery.draw_backdrop(canvas, own_.layers, frame());
   draw_deeper_than(Scenery::ground_depth);
-  scenery.draw_ground(canvas, frame());
+  if (own_.ground_picture_of != &room()) {
+    own_.ground_picture = scenery.picture_ground(content().sprite_index);
+    own_.ground_picture_of = &room();
+  }
+  scenery.draw_ground(canvas, own_.ground_picture, frame());
   for (; next != instances.end(); ++next) (*next)->draw(canvas);
 }
 

@@ -1,0 +1,83 @@
+#include "platform/paint/cover.h"
+
+namespace tolvane {
+
+Area Area::within(const Area& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+Cover::Cover(int width, int height)
+    : width_(width),
+      height_(height),
+      columns_((width + block - 1) / block),
+      rows_((height + block - 1) / block),
+      last_(static_cast<std::size_t>(columns_) * rows_, nobody) {}
+
+Area Cover::blocks_within(const Area& area) const {
+  const Area inside = area.within({0, 0, width_, height_});
+  if (inside.empty()) return {};
+  return {(inside.left + block - 1) / block, (inside.top + block - 1) / block,
+          inside.right == width_ ? columns_ : inside.right / block,
+          inside.bottom == height_ ? rows_ : inside.bottom / block};
+}
+
+Area Cover::blocks_touching(const Area& area) const {
+  const Area inside = area.within({0, 0, width_, height_});
+  if (inside.empty()) return {};
+  return {inside.left / block, inside.top / block, (inside.right + block - 1) / block,
+          (inside.bottom + block - 1) / block};
+}
+
+void Cover::paint_opaque(const Area& area, int index) {
+  const Area blocks = blocks_within(area);
+  for (int row = blocks.top; row < blocks.bottom; ++row) {
+    std::fill_n(&last_at(blocks.left, row), std::max(blocks.width(), 0), index);
+  }
+}
+
+const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
+  parts_.clear();
+  const Area inside = area.within({0, 0, width_, height_});
+  if (inside.empty()) return parts_;
+  const Area blocks = blocks_touching(inside);
+
+  bool hidden_anywhere = false;
+  for (int row = blocks.top; row < blocks.bottom && !hidden_anywhere; ++row) {
+    for (int column = blocks.left; column < blocks.right; ++column) {
+      if (last_at(column, row) > index) {
+        hidden_anywhere = true;
+        break;
+      }
+    }
+  }
+  if (!hidden_anywhere) {
+    parts_.push_back(area);
+    return parts_;
+  }
+
+  // Row by row of blocks, the runs of seen blocks; a run just under one of the same width grows that one downward.
+  for (int row = blocks.top; row < blocks.bottom; ++row) {
+    const int top = std::max(row * block, inside.top), bottom = std::min((row + 1) * block, inside.bottom);
+    for (int column = blocks.left; column < blocks.right;) {
+      if (last_at(column, row) > index) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < blocks.right && last_at(column, row) <= index) ++column;
+      const Area span{std::max(first * block, inside.left), top, std::min(column * block, inside.right), bottom};
+      const auto above = std::ranges::find_if(parts_, [&](const Area& part) {
+        return part.left == span.left && part.right == span.right && part.bottom == span.top;
+      });
+      if (above != parts_.end()) {
+        above->bottom = span.bottom;
+      } else {
+        parts_.push_back(span);
+      }
+    }
+  }
+  return parts_;
+}
+
+}  // namespace tolvane
