@@ -25,6 +25,8 @@ enum class Claim {
   status_corner,  // it shows Kelm's hearts, gems and items itself, so the HUD stands aside
   pause_keys,     // Escape and Start are its own, so they open no pause menu
   status_on_top,  // it holds the level still, and the HUD goes on showing Kelm's state over the frozen picture
+  exits,          // the room is not to be left: its doors take no one out
+  music,          // what plays is its own: the level clock brings back neither its ticking nor the level's tune
 };
 
 // An instance that knows that its world is this game. Every kind of Tolvane descends from it.

@@ -1,5 +1,7 @@
 #include "frame/game.h"
 
+#include <utility>
+
 #include "frame/hud/hud.h"
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
@@ -56,11 +58,22 @@ void Game::end_run() {
   for (ObjectKind kind : {kind_of<GameControl>, kind_of<Camera>, kind_of<HudBase>}) remove_every(kind);
 }
 
+void Game::uncover_next_room() {
+  if (auto* control = single<GameControl>()) {
+    control->was_shop = true;
+  } else {
+    uncovering_ = true;
+  }
+}
+
 void Game::room_entered() {
   room_id_ = next_room_id_;
   // The phone's services come on once consent is settled, so that the title already has them.
   if (room_id_ == RoomId::menu) spawn(edition().phone_services);
   if (room_id_ == RoomId::start) ensure_run();
+  // After the ending, whose scene took the run controller away, the hub makes a new one.
+  const bool uncovering = std::exchange(uncovering_, false);
+  if (auto* control = single<GameControl>(); control && uncovering) control->was_shop = true;
 }
 
 void Game::about_to_draw() {

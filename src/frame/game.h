@@ -38,6 +38,8 @@ class Game final : public World {
   void ensure_run();
   // Removes the run controller, the camera and the HUD, frozen or not.
   void end_run();
+  // The next room comes up from black, even if the run controller that does that is only made as it starts.
+  void uncover_next_room();
 
  private:
   void room_entered() override;
@@ -46,6 +48,7 @@ class Game final : public World {
   const Edition* edition_;
   RoomId room_id_ = RoomId::logo;
   RoomId next_room_id_ = RoomId::logo;
+  bool uncovering_ = false;  // for a run controller not yet made
 };
 
 }  // namespace tolvane

@@ -172,7 +172,10 @@ TEST(EditionsRoad, TitleLevelPauseShopAndUpgradeSurviveARestartByKeysAloneOrPadA
       push(scene, hands, door_key);
       ASSERT_GE(scene.run_until_room(RoomId::start, patience), 0);
 
-      press_in_hub(scene, hands, hub_layout::upgrades);
+      // The board closes a finished run, after the ending's results, which two presses bring on at once.
+      scene.enter(RoomId::end);
+      push(scene, hands, pause_key);
+      push(scene, hands, pause_key);
       ASSERT_GE(scene.run_until_room(RoomId::gameover, patience), 0);
       scene.run_until([&] { return scene.count<Fadeout>() == 0; }, patience);
       auto& board = *scene.first<KeyboardUpgradeScreen>();

@@ -5,6 +5,7 @@
 #include "frame/effects/dust.h"
 #include "frame/run/camera.h"
 #include "frame/run/rogue_rooms.h"
+#include "hero/player/death.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -29,6 +30,28 @@ TEST(LevelTimer, StartsByBandModeAndUpgrade) {
     scene.enter(long_hall, level_room(expected.row));
     EXPECT_EQ(seconds_left(scene), expected.minutes * 60 + expected.seconds) << expected.row;
   }
+}
+
+// The last life lost in the last ten seconds: the clock goes on, but leaves the game-over jingle to play out, and
+// brings neither its ticking nor the level's tune back before the hub.
+TEST(LevelTimer, LeavesTheGameOverJingleToPlayOut) {
+  Scene scene(RoomId::blank);
+  scene.state().minutes = 0;
+  scene.state().seconds = 12;
+  scene.run_until([&] { return scene.is_playing("bgm_tictac"_sound); });
+  scene.state().kelm_life = 0;
+  scene.hero().become<PlayerDead2>();
+  ASSERT_TRUE(scene.is_playing("bgm_gameover"_sound));
+
+  const int jingle = scene.run_until([&] { return !scene.is_playing("bgm_gameover"_sound); });
+  EXPECT_GT(jingle, 3 * 60);
+  int with_other_music = 0;
+  scene.run_until([&] {
+    if (scene.room() == RoomId::start) return true;
+    with_other_music += scene.is_playing("bgm_tictac"_sound) || scene.is_playing("bgm_world1"_sound);
+    return false;
+  });
+  EXPECT_EQ(with_other_music, 0) << "frames";
 }
 
 TEST(LevelTimer, TicksLoudlyAtTheEndAndTheGoldWatchAddsAMinuteOnce) {

@@ -1,4 +1,5 @@
 #include "frame/fades/fades.h"
+#include "frame/run/game_control.h"
 #include "progression/hub/hub_layout.h"
 #include "progression/hub/level_select.h"
 #include "progression/hub/offers.h"
@@ -73,6 +74,27 @@ TEST(Hub, TapsLeadWhereTheCoinsAllow) {
     EXPECT_EQ(departure(hub), row.goal);
     EXPECT_EQ(hub.state().world, row.world);
     EXPECT_EQ(hub.state().game_level, row.game_level);
+  }
+}
+
+// The keyboard editions' upgrade screens close a finished run and lead to the title; mid-run the hub has no way there,
+// where a tap would throw the run away with its gems and kit.
+TEST(Hub, OnlyThePhoneHubLeadsToTheUpgradeRoomMidRun) {
+  for (const Edition* edition : {&phone_edition, &desktop_edition, &classic_edition, &console_edition}) {
+    SCOPED_TRACE(edition->name);
+    Scene hub(RoomId::start, *edition);
+    hub.state().money = 800;
+    hub.state().current_weapon = WeaponKind::axe;
+    const bool phone = edition->is_phone();
+    EXPECT_EQ(hub.shows(hub.game().tr("hub.upgrades"_text)), phone);
+
+    hub.tap(upgrades.centre());
+    EXPECT_EQ(departure(hub), phone ? std::optional(RoomId::gameover) : std::nullopt);
+    hub.run(60);
+    ASSERT_EQ(hub.room(), phone ? RoomId::gameover : RoomId::start);
+    EXPECT_TRUE(hub.first<GameControl>());
+    EXPECT_EQ(hub.state().money, 800);
+    EXPECT_EQ(hub.state().current_weapon, WeaponKind::axe);
   }
 }
 

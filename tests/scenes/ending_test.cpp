@@ -3,10 +3,13 @@
 #include <set>
 
 #include "frame/effects/dust.h"
+#include "frame/fades/fades.h"
+#include "frame/fades/return_to_hub.h"
 #include "frame/fonts.h"
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
 #include "frame/solid.h"
+#include "hero/doors/doors.h"
 #include "progression/cards/results.h"
 #include "runtime/draw/draw_list.h"
 #include "support/scene.h"
@@ -28,6 +31,35 @@ TEST(Ending, TheLastQuakeFlashesSilverIntoTheEndingWhichSavesTheLastBossAsBeaten
   scene.enter(RoomId::start);
   EXPECT_EQ(scene.state().bosslevel[3].boss_state, BossState::beaten) << "the fight and its gems must not be lost";
   EXPECT_TRUE(scene.first<GameControl>());
+}
+
+// The quake after the treasure, and the flash after it, hold the room: neither the open door nor a pause's Quit may
+// take Kelm to the hub, where the ending would never come and the treasure would be spent.
+TEST(Ending, OnceTheTreasureIsTakenNeitherTheDoorNorThePauseLeavesTheRoom) {
+  for (const Edition* edition : {&phone_edition, &desktop_edition, &console_edition}) {
+    SCOPED_TRACE(edition->name);
+    Scene scene(*edition);
+    scene.enter(RoomId::boss4);
+    scene.run_until([&] { return scene.first<Player>() && !scene.state().pause; });  // after the opening scene
+    scene.hero().can_die = false;
+    scene.spawn<ScreenShake>().set_shake_duration(300);  // as the treasure does
+    scene.state().door_open = true;
+    scene.hero().move_to(scene.first<Door>()->position() - Vec{0, 4});
+    scene.hold(KeyCode::up);
+    for (int frames = 0; frames < 360 && scene.room() == RoomId::boss4; ++frames) {
+      if (frames % 2) {
+        scene.press(KeyCode::escape);
+      } else {
+        scene.press(PadButton::start);
+      }
+      EXPECT_EQ(scene.count<FadeInStage>() + scene.count<FadeInToStart>(), 0) << "frame " << frames;
+      EXPECT_EQ(scene.count(edition->pause_menu), 0) << "frame " << frames;
+      if (scene.room() == RoomId::boss4) {
+        EXPECT_FALSE(scene.hero().can_complete) << "frame " << frames;
+      }
+    }
+    EXPECT_EQ(scene.room(), RoomId::end);
+  }
 }
 
 TEST(Ending, KelmLandsSpeaksTwiceAndWalksOffAndTheCreditsStayUntilSkipped) {

@@ -83,6 +83,7 @@ void Trial::launch() {
   services_.reset();
   system_.has_quit = false;
   services_.emplace(files_, system_, services_of(*plan_.edition), settings_);
+  watch_.relaunched();
   game_.emplace(*plan_.edition, all_kinds(), content_, Host{&system_, &files_, &services_->services()},
                 stir(plan_.seed, 1));
 }
@@ -182,6 +183,7 @@ void Trial::frame(const Controls& controls) {
   ++figures.frames;
   figures.rooms.insert(game.room_id());
   if (game.frame() != frame_before + 1) return fail("the frame count stood still at " + std::to_string(frame_before));
+  if (const auto fall = watch_.look(game, files_)) return fail("progress went backward: " + *fall);
 
   const bool painting = looks_.painter && looks_.paint_every > 0 && figures.frames % looks_.paint_every == 0;
   if (painting || figures.frames % looks_.draw_every == 0) {

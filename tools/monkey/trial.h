@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "monkey/progress_watch.h"
 #include "platform/files/memory_files.h"
 #include "platform/headless_system.h"
 #include "platform/paint/painter.h"
@@ -55,7 +56,7 @@ struct Looks {
 // to a few thousand frames. Some trials win their room first, as the autoplayer does, so that what comes after a win
 // meets the random hands too. After each stretch the hands let go, and a few moves found by search must bring the game
 // to the title or the hub. Some frames are drawn and fewer painted; a frame that takes too long, a frame count that
-// stands still, or a place with no way out is a fault.
+// stands still, a place with no way out, or progress that goes backward is a fault.
 class Trial {
  public:
   Trial(const Plan& plan, const Content& content, const ServiceSettings& settings, const Looks& looks);
@@ -80,6 +81,7 @@ class Trial {
   MemoryFiles files_;
   std::optional<LocalServices> services_;
   std::optional<Game> game_;
+  ProgressWatch watch_;
   Controls last_controls_;
   Screen screen_;
   Verdict verdict_;

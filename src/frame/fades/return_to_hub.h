@@ -14,6 +14,8 @@ class FadeInToStart final : public Fade {
   void alarm_1() override;
   void step() override;
   void destroy() override;
+  // At a game over the jingle plays on.
+  bool claims(Claim claim) const override { return Fade::claims(claim) || (claim == Claim::music && is_gameover); }
 
  private:
   static constexpr int save_timer = 1;

@@ -67,9 +67,11 @@ void ScreenShake::stop_rumble() {
   if (state().vibration) game().system().rumble(0, 0);
 }
 
+bool ScreenShake::starts_ending() const { return state().world == world_count; }
+
 void ScreenShake::destroy() {
   stop_rumble();
-  if (state().world == world_count) world().spawn("EndgameFadeout"_kind);
+  if (starts_ending()) world().spawn("EndgameFadeout"_kind);
 }
 
 }  // namespace tolvane

@@ -37,6 +37,10 @@ class ScreenShake final : public Entity {
   void step() override;
   void room_end() override { stop_rumble(); }
   void destroy() override;
+  // The last quake leads into the ending, which nothing may cut short by leaving the room.
+  bool claims(Claim claim) const override {
+    return starts_ending() && (claim == Claim::pause_keys || claim == Claim::exits);
+  }
 
  private:
   static constexpr int shake_duration = 0;
@@ -44,6 +48,7 @@ class ScreenShake final : public Entity {
 
   Vec resting_view() const;
   void stop_rumble();
+  bool starts_ending() const;
 };
 
 }  // namespace tolvane

@@ -113,7 +113,7 @@ void GameControl::tick() {
 
   Audio& audio = world().audio();
   const bool hurry = minutes <= 0 && seconds <= hurry_seconds;
-  if (hurry != audio.is_playing(ticking)) audio.loop(hurry ? ticking : current_music);
+  if (hurry != audio.is_playing(ticking) && !claimed(Claim::music)) audio.loop(hurry ? ticking : current_music);
 
   if (minutes <= 0 && seconds <= 0) {
     seconds = 0;
@@ -193,8 +193,6 @@ void GameControl::view_moved() {
   }
 }
 
-void uncover_next_room(Game& game) {
-  if (auto* control = game.single<GameControl>()) control->was_shop = true;
-}
+void uncover_next_room(Game& game) { game.uncover_next_room(); }
 
 }  // namespace tolvane

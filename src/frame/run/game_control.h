@@ -46,7 +46,7 @@ class GameControl final : public Entity {
   bool show_parallax = false;
 };
 
-// Has the run controller, if there is one, fade the next room in.
+// Has the run controller fade the next room in: the one there is, or the one that the next room makes.
 void uncover_next_room(Game& game);
 
 }  // namespace tolvane

@@ -9,7 +9,7 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view file_name = "Game.ini";
+constexpr std::string_view file_name = progress_file_name;
 constexpr char section[] = "Data";
 constexpr int highest_power = 3;
 
@@ -52,6 +52,11 @@ std::optional<IniDocument> as_progress_file(std::string_view text, const Formats
 }
 
 }  // namespace
+
+bool read_progress(std::string_view text, const Formats& formats, GlobalState& state) {
+  const std::optional<IniDocument> document = parse_ini_with(section, text, formats);
+  return document && SaveFields::read(progress_keys, state, *document) > 0;
+}
 
 bool mobile_cloudsave(Game& game) {
   if (!has_phone_services(game)) return false;

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <string_view>
+
 // "Game.ini": all of the phone's progress. None of this does anything without the phone services instance.
 
 namespace tolvane {
 
 class Game;
+class Formats;
 struct Answer;
+struct GlobalState;
+
+inline constexpr std::string_view progress_file_name = "Game.ini";
+
+// What the text of a progress file holds, read over `state`. False if it holds none.
+bool read_progress(std::string_view text, const Formats& formats, GlobalState& state);
 
 // Saves, and uploads the file to the cloud. False if it was not saved.
 bool mobile_cloudsave(Game& game);

@@ -6,7 +6,7 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view file_name = "kelm_db.sav";
+constexpr std::string_view file_name = upgrade_file_name;
 constexpr std::string_view secure_file_name = "kelm_data.dat";
 constexpr int answer_wait_frames = 300;
 
@@ -28,6 +28,11 @@ void secure_map_keys(SaveFields& fields, GlobalState& state) {
 }
 
 }  // namespace
+
+bool read_upgrades(std::string_view bytes, const Formats& formats, GlobalState& state) {
+  const Result<IniDocument> document = formats.parse_ini(bytes.substr(0, bytes.find('\0')));
+  return document && SaveFields::read(upgrade_keys, state, *document) > 0;
+}
 
 bool save_db(Game& game) {
   if (game.state.rogue) return false;

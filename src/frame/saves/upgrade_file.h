@@ -6,6 +6,13 @@
 
 namespace tolvane {
 
+class Formats;
+
+inline constexpr std::string_view upgrade_file_name = "kelm_db.sav";
+
+// What the bytes of an upgrade file hold, read over `state`. False if they hold no upgrades.
+bool read_upgrades(std::string_view bytes, const Formats& formats, GlobalState& state);
+
 // False in Hardcore, whose fresh table must never replace the permanent one; no answer will then come.
 bool save_db(Game& game);
 

@@ -60,7 +60,7 @@ void Door::collisions() { touch(&Door::collision_Player); }
 
 void Door::collision_Player(Player& kelm) {
   if (std::exchange(state().got_key, false)) unlock();
-  if (!state().door_open) return;
+  if (!state().door_open || claimed(Claim::exits)) return;
   kelm.can_complete = true;
   if (!kelm.actions.key_up) return;
 
@@ -90,6 +90,7 @@ void DoorLast::collisions() { touch(&DoorLast::collision_Player); }
 
 void DoorLast::collision_Player(Player& kelm) {
   if (image_index == 0) unlock();
+  if (claimed(Claim::exits)) return;
   if (state().door_open) kelm.can_complete = true;
   if (!kelm.actions.key_up) return;
   kelm.hsp = 0;
@@ -121,7 +122,7 @@ void DoorBegin::alarm_0() {
 void DoorBegin::collisions() { touch(&DoorBegin::collision_Player); }
 
 void DoorBegin::collision_Player(Player& kelm) {
-  if (!state().rogue || !kelm.actions.key_up) return;
+  if (!state().rogue || !kelm.actions.key_up || claimed(Claim::exits)) return;
   kelm.hsp = 0;
   if (auto* fade = spawn_unless_present<FadeInStage>(kelm.position())) fade->room_index = take_next_rogue_room(state());
 }

@@ -43,6 +43,7 @@ void PlayerDead2::create() {
   services().xbox.send_event("IngameProgress", state().guid_str, {0, 0, 0, 0, 0, 0, 0, 1, 0});
 
   if (state().kelm_life <= 0) {
+    ends_run = true;
     play("bgm_gameover"_sound);
     services().ads.add_banner(0);
   }

@@ -13,7 +13,11 @@ class PlayerDead2 final : public Entity {
   void alarm_0() override;
   void animation_end() override { visible = false; }
   // Paused and quit before his fade, he would reach the hub with no life spent, or with none left and nothing lost.
-  bool claims(Claim claim) const override { return claim == Claim::pause_keys; }
+  // The last death has the game-over jingle, which the clock must not cut short.
+  bool claims(Claim claim) const override { return claim == Claim::pause_keys || (claim == Claim::music && ends_run); }
+
+ private:
+  bool ends_run = false;
 };
 
 // The black after a death, at whose end a life is spent or the run is over.
@@ -21,6 +25,9 @@ class FadeInDead final : public Fade {
  public:
   void step() override;
   void destroy() override;
+  bool claims(Claim claim) const override {
+    return Fade::claims(claim) || (claim == Claim::music && state().kelm_life <= 0);
+  }
 
  private:
   void respawn();

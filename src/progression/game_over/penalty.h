@@ -10,6 +10,7 @@ class FadeInToStartGameover final : public Fade {
   void create() override;
   void step() override;
   void destroy() override;
+  bool claims(Claim claim) const override { return Fade::claims(claim) || claim == Claim::music; }
 
  private:
   static constexpr int hold_timer = 0;

@@ -5,6 +5,7 @@
 
 #include "frame/run/control_input.h"
 #include "progression/hub/hub_layout.h"
+#include "progression/hub/level_select.h"
 #include "runtime/draw/canvas.h"
 
 namespace tolvane {
@@ -51,7 +52,8 @@ void HubPointer::draw(Canvas& canvas) const {
 
 std::vector<Vec> HubPointer::buttons() const {
   using namespace hub_layout;
-  std::vector<Vec> centres{boss_door.centre(), shop.centre(), upgrades.centre()};
+  std::vector<Vec> centres{boss_door.centre(), shop.centre()};
+  if (hub_offers_upgrades(game())) centres.push_back(upgrades.centre());
   for (int index = 0; index < levels_per_world; ++index) centres.push_back(cell(index).centre());
   if (state().boss_index > 0) centres.push_back(left_arrow.centre());
   if (state().boss_index < world_count - 1) centres.push_back(right_arrow.centre());

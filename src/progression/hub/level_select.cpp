@@ -34,6 +34,8 @@ constexpr Colour gem_sparkle_colours[] = {colours::yellow, colours::red,   colou
 
 }  // namespace
 
+bool hub_offers_upgrades(const Game& game) { return game.edition().is_phone(); }
+
 void LevelSelect::create() { depth = depths::sky; }
 
 void LevelSelect::room_start() {
@@ -81,7 +83,7 @@ void LevelSelect::tap(Vec at) {
 
   if (hub_layout::shop.contains(at)) {
     take_side_trip(state().shop_level_index());
-  } else if (hub_layout::upgrades.contains(at)) {
+  } else if (hub_layout::upgrades.contains(at) && hub_offers_upgrades(game())) {
     take_side_trip(RoomId::gameover);
   } else if (hub_layout::boss_door.contains(at) && state().coin_collected >= boss().coins_needed) {
     take_side_trip(boss().boss_room);

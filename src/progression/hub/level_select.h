@@ -66,6 +66,11 @@ class LevelSelect final : public Entity {
   int gems_to_fly = 0;
 };
 
+// Whether the hub has a way to the upgrade room. Only the phone's upgrade screen hands the run back to the hub. The
+// others close a finished run: they spend a copy of its gems and lead to the title, so that a run which went there
+// from the hub would be thrown away, its gems and kit with it.
+bool hub_offers_upgrades(const Game& game);
+
 // One of the gems that swell and fade over the hub after a pack was bought.
 class BoughtGem final : public Entity {
  public:

@@ -102,9 +102,10 @@ void LevelSelect::draw_ways_on(Canvas& canvas) const {
 }
 
 void LevelSelect::draw_side_trips(Canvas& canvas) const {
-  canvas.draw_sprite("shop_layer"_sprite, 0, hub_layout::shop.corner());
+  const bool upgrades = hub_offers_upgrades(game());
+  canvas.draw_sprite("shop_layer"_sprite, upgrades ? 0 : 1, hub_layout::shop.corner());
   draw_sign(canvas, hub_layout::shop, tr("hub.shop"_text));
-  draw_sign(canvas, hub_layout::upgrades, tr("hub.upgrades"_text));
+  if (upgrades) draw_sign(canvas, hub_layout::upgrades, tr("hub.upgrades"_text));
   if (!game().edition().is_phone()) return;
 
   canvas.draw_sprite("gem_store_panel"_sprite, 0, hub_layout::gem_store.corner());

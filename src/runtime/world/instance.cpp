@@ -41,7 +41,7 @@ bool Instance::is(ObjectKind kind) const {
 void Instance::remove() {
   if (removed_) return;
   world_->take_out(*this);
-  destroy();
+  world_->see_off(*this);
 }
 
 Instance* Instance::become(ObjectKind kind) {

@@ -57,7 +57,10 @@ class World {
   const Room& room() const { return *own_.room; }
   Vec room_size() const { return own_.room_size; }
   // At the end of this frame. The room must outlive the world.
-  void go_to(const Room& room) { own_.next_room = &room; }
+  void go_to(const Room& room) {
+    own_.next_room = &room;
+    ++own_.room_requests;
+  }
   bool is_leaving_room() const { return own_.next_room != nullptr; }
   // Carries out a `go_to` at once. Only between frames.
   void change_room();
@@ -157,6 +160,8 @@ class World {
   Instance& admit(const Kind& kind, Vec at);
   Instance* spawn_prepared(ObjectKind kind, Vec at, const Instance* predecessor);
   void take_out(Instance& instance);
+  // Performs its `destroy`. If that gives the room up, a copy of it stays to be seen in the room's last frame.
+  void see_off(Instance& instance);
   void set_asleep(Instance& instance, bool Instance::*cause, bool asleep);
   void sweep();
 
@@ -193,6 +198,9 @@ class World {
     Vec room_size;
     std::vector<std::string> room_faults;
     std::shared_ptr<const Screen> parting_screen;  // the old room's last frame
+    std::uint64_t room_requests = 0;               // `go_to`s, ever
+    // Whoever gave the room up in its `destroy` (a veil, a card), kept as it was for the room's last frame.
+    std::vector<std::shared_ptr<const Instance>> parting_guests;
     Box view;
     Vec scrolling_view_size = gui_size;
     ObjectKind followed;

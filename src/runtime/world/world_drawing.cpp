@@ -14,6 +14,7 @@ std::vector<const Instance*> World::visible_by_depth() const {
   for (const Instance& instance : running()) {
     if (instance.visible) instances.push_back(&instance);
   }
+  for (const auto& guest : own_.parting_guests) instances.push_back(guest.get());
   std::ranges::stable_sort(instances, std::greater(), &Instance::depth);
   return instances;
 }

@@ -53,6 +53,7 @@ void World::run_phase(Operation operation) {
 void World::advance(const Controls& controls) {
   ++own_.frame;
   own_.parting_screen.reset();
+  own_.parting_guests.clear();
   own_.audio.begin_frame();
   sweep();
   count_alarms_down();
@@ -72,7 +73,8 @@ void World::advance(const Controls& controls) {
   about_to_draw();
 
   if (is_leaving_room()) {
-    // Drawing comes before the change, or the new room would flash up for a frame before its fade begins.
+    // Drawing comes before the change, or the new room would flash up for a frame before its fade begins. Whoever
+    // handed the room over is in it still: a veil that lifted itself as it went would show the old room bare.
     auto last_screen = std::make_shared<const Screen>(draw());
     change_room();
     own_.parting_screen = std::move(last_screen);

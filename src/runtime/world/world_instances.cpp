@@ -87,6 +87,14 @@ void World::take_out(Instance& instance) {
   population_.leavers.push_back(&instance);
 }
 
+void World::see_off(Instance& instance) {
+  const std::uint64_t requests = own_.room_requests;
+  instance.destroy();
+  if (own_.room_requests != requests && instance.visible && instance.kind_->copy) {
+    own_.parting_guests.push_back(instance.kind_->copy(instance));
+  }
+}
+
 void World::remove_every(ObjectKind kind) {
   for (Instance& instance : every(kind)) instance.remove();
 }

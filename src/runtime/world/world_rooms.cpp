@@ -17,6 +17,7 @@ void World::change_room() {
     leave_room();
     enter_room(*std::exchange(own_.next_room, nullptr));
   }
+  own_.parting_guests.clear();
 }
 
 void World::forget_persistent_instances() {

@@ -15,7 +15,8 @@ class EndgameFadeout final : public Entity {
   void step() override;
   void draw_gui(Canvas& canvas) const override;
   void destroy() override;
-  bool claims(Claim claim) const override { return claim == Claim::pause_keys; }  // as a fade does
+  // As a fade does, and as the quake before it did: the ending, once begun, keeps the room.
+  bool claims(Claim claim) const override { return claim == Claim::pause_keys || claim == Claim::exits; }
 };
 
 // The same flash clearing, as the ending room opens.
