@@ -58,6 +58,18 @@ TEST(Stage, ABadLineIsReportedWithItsNumber) {
   for (const auto& [script, complaint] : cases) EXPECT_EQ(play(script), complaint);
 }
 
+// The build runs the same check, and stops at the first bad room; this names every one of them.
+TEST(Stage, EveryRoomReadsAndPlacesOnlyWhatItsKindsTake) {
+  EXPECT_EQ(every_room_fault(*find_assets(), game_content(), broken_rooms()), std::vector<std::string>());
+}
+
+TEST(Stage, ARoomThatDidNotReadStopsTheScriptThatNamesIt) {
+  const BrokenRooms broken{{"attic", "data/rooms/attic.room:3: no line begins with 'sise'"}};
+  std::ostringstream out;
+  const Result<> played = Stage(*find_assets(), game_content(), out, out, &broken).play(SourceFile{"a", "room attic"});
+  EXPECT_EQ(played.failure().reason, "a:1: data/rooms/attic.room:3: no line begins with 'sise'");
+}
+
 TEST(Stage, TheToolSavesPicturesWithNoDisplayAndExitsWith2OnABadLine) {
   const TemporaryFolder folder;
   std::ofstream(folder.path() + "/script") << "room blank\nshot a.png\noverview b.png\nshot none/c.png\n";
