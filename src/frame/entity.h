@@ -24,6 +24,7 @@ struct Light {
 enum class Claim {
   status_corner,  // it shows Kelm's hearts, gems and items itself, so the HUD stands aside
   pause_keys,     // Escape and Start are its own, so they open no pause menu
+  status_on_top,  // it holds the level still, and the HUD goes on showing Kelm's state over the frozen picture
 };
 
 // An instance that knows that its world is this game. Every kind of Tolvane descends from it.

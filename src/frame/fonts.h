@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/content/language.h"
 #include "runtime/draw/font.h"
 
 // The faces of the game's screens. Each holds all six languages.
@@ -17,5 +18,19 @@ inline constexpr Font mobile_hud{2, true};
 inline constexpr Font level_number{2, true};
 inline constexpr Font level_complete{2, true};
 inline constexpr Font AlphaEnd{4, true};
+// `upgrade3` for the wide scripts, as heavy as its Latin lines.
+inline constexpr Font JP_upgrade{1, true, true};
+inline constexpr Font CH_upgrade{1, true, true};
+inline constexpr Font KR_upgrade{1, true, true};
+
+// `upgrade3`, or its heavy twin in the languages of wide glyphs.
+constexpr Font upgrade3_in(Language language) {
+  switch (language) {
+    case Language::japanese: return JP_upgrade;
+    case Language::chinese: return CH_upgrade;
+    case Language::korean: return KR_upgrade;
+    default: return upgrade3;
+  }
+}
 
 }  // namespace tolvane::fonts

@@ -58,6 +58,8 @@ void Game::end_run() {
 
 void Game::room_entered() {
   room_id_ = next_room_id_;
+  // The phone's services come on once consent is settled, so that the title already has them.
+  if (room_id_ == RoomId::menu) spawn(edition().phone_services);
   if (room_id_ == RoomId::start) ensure_run();
 }
 

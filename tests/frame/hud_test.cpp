@@ -1,5 +1,8 @@
 #include "frame/hud/hud.h"
 
+#include <set>
+
+#include "frame/fonts.h"
 #include "frame/hud/room_title.h"
 #include "frame/hud/touch_hud.h"
 #include "progression/cards/level_complete.h"
@@ -86,6 +89,31 @@ TEST_F(HudTest, FeatsChangeColourWithTheirGoalsAndShowOnlyInLevels) {
     EXPECT_EQ(scene.shows("timer"_sprite), room == RoomId::bonus2);
     EXPECT_EQ(scene.shows("touchPause"_sprite), room == RoomId::bonus2);
   }
+}
+
+TEST_F(HudTest, FeatsKeepTheirBlanksInTheSmallFaceClearOfTheIcons) {
+  RunState& run = scene.state();
+  run.monster_count = 9, run.total_monsters = 13;
+  run.gem_count = 10, run.total_gems = 13;
+  run.cur_life = 999, run.cur_max_life = 999;
+  const Screen screen = scene.game().draw();
+  std::vector<Box> icons;
+  std::vector<const TextCommand*> texts;
+  for (const DrawCommand& command : screen.gui.commands) {
+    if (const auto* picture = std::get_if<SpriteCommand>(&command)) {
+      icons.push_back(Box::at(picture->at - picture->sprite->origin, picture->sprite->size));
+    } else if (const auto* text = std::get_if<TextCommand>(&command)) {
+      texts.push_back(text);
+    }
+  }
+  std::set<std::string> shown;
+  for (const TextCommand* text : texts) {
+    shown.insert(text->text);
+    EXPECT_EQ(text->font, fonts::datetime) << text->text;
+    const Box box = Box::at(text->at, text_size(text->text, text->font));
+    for (const Box& icon : icons) EXPECT_FALSE(box.overlaps(icon)) << text->text;
+  }
+  EXPECT_TRUE(shown.contains("9 / 13") && shown.contains("10 / 13") && shown.contains("999 / 999"));
 }
 
 TEST_F(HudTest, PickupsFlashTheirIconsAFrameEverySixth) {

@@ -7,6 +7,7 @@
 #include "frame/scenery/ornaments.h"
 #include "frame/scenery/sky.h"
 #include "frame/scenery/water.h"
+#include "runtime/content/sprite.h"
 #include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
@@ -77,6 +78,28 @@ TEST_F(SceneryTest, AStableTorchStaysAwakeOutOfView) {
   scene.run();
   EXPECT_EQ(scene.count<Torch>(), 0);
   EXPECT_EQ(scene.count<TorchStable>(), 1);
+}
+
+TEST_F(SceneryTest, StableTorchesGlowTogetherAndBurnLowInTheHubAndTheBeginRoom) {
+  const auto red_glows = [&] {
+    std::vector<double> alphas;
+    for (const DrawCommand& command : scene.game().draw().room.commands) {
+      const auto* picture = std::get_if<SpriteCommand>(&command);
+      if (picture && picture->sprite->name == "light_red") alphas.push_back(picture->style.alpha);
+    }
+    return alphas;
+  };
+  for (const auto& [room, each] : {std::pair{RoomId::start, 0.06}, {RoomId::begin, 0.06}}) {
+    scene.enter(room);
+    scene.run();
+    EXPECT_EQ(scene.count<TorchStable>(), 2);
+    for (double alpha : red_glows()) EXPECT_NEAR(alpha, 2 * each, tolerance);
+  }
+  scene.enter("at 100 100 TorchStable\nat 300 100 TorchStable\nat 500 100 TorchStable");
+  scene.run();
+  const std::vector<double> glows = red_glows();
+  EXPECT_EQ(glows.size(), 3u);
+  for (double alpha : glows) EXPECT_NEAR(alpha, 3 * 0.3, tolerance);
 }
 
 TEST_F(SceneryTest, WaterSpreadsToAWallOrTheEdgeAndIsNeverDoubled) {

@@ -1,5 +1,7 @@
 #include "frame/speech/speech_boxes.h"
 
+#include "frame/fonts.h"
+#include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -27,6 +29,34 @@ TEST_F(SpeechTest, KelmSpeaksOnceWhereHeTouchesATrigger) {
 }
 
 // This box holds four lines of 23 narrow characters.
+// The fill, drawn after its outline.
+const TextCommand* drawn_text(const Screen& screen, std::string_view text) {
+  const TextCommand* found = nullptr;
+  for (const DrawCommand& command : screen.room.commands) {
+    if (const auto* one = std::get_if<TextCommand>(&command); one && one->text == text) found = one;
+  }
+  return found;
+}
+
+TEST_F(SpeechTest, KelmsAndTheReapersWordsStandBesideTheirPortraitsInTheLanguagesFont) {
+  for (Language language : {Language::german, Language::korean}) {
+    scene.state().language = language;
+    scene.spawn<PlayerText2>().message = "Ja";
+    scene.spawn<ReaperTalk>().message = "Ne";
+    scene.run(122);
+    const Screen screen = scene.game().draw();  // in the view's own pixels
+    const TextCommand* kelms = drawn_text(screen, "Ja");
+    const TextCommand* reapers = drawn_text(screen, "Ne");
+    ASSERT_TRUE(kelms && reapers);
+    EXPECT_EQ(kelms->at, Vec(8 + 64 + 2, 200 + 2));
+    EXPECT_EQ(reapers->at, Vec(212 + 2, 500 + 2));
+    EXPECT_EQ(kelms->font, fonts::upgrade3_in(language));
+    EXPECT_EQ(reapers->font, fonts::upgrade3_in(language));
+    scene.game().remove_every(kind_of<PlayerText2>);
+    scene.game().remove_every(kind_of<ReaperTalk>);
+  }
+}
+
 TEST_F(SpeechTest, LinesBreakAndTheOldestLeave) {
   const std::pair<std::string, std::string> cases[] = {
       {"The key must be here somewhere", "The key must be here#somewhere"},

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "frame/fades/fades.h"
 #include "frame/run/game_control.h"
+#include "runtime/draw/draw_list.h"
 #include "support/menu_presses.h"
 
 namespace tolvane {
@@ -52,6 +55,26 @@ TEST(KeyPauseMenus, FreezeTheLevelUntilContinue) {
       EXPECT_EQ(scene.state().seconds, seconds - 1);
       EXPECT_EQ(scene.count<KeyPauseMenu>(), 0);
     }
+  }
+}
+
+TEST(KeyPauseMenus, KeepTheHudDrawnOverTheDimmedLevel) {
+  for (const Layout& layout : layouts) {
+    Scene scene(*layout.edition);
+    ASSERT_NE(pause_in_level(scene, PlayedBy::keyboard), nullptr);
+    scene.state().minutes = 2, scene.state().seconds = 9;
+    scene.state().monster_count = 4, scene.state().total_monsters = 7;
+    const Screen screen = scene.game().draw();
+    const auto& room = screen.room.commands;
+    const auto last_veil = std::find_if(room.rbegin(), room.rend(), [](const DrawCommand& command) {
+      return std::holds_alternative<RectangleCommand>(command);
+    });
+    const auto heart = std::find_if(last_veil.base(), room.end(), [](const DrawCommand& command) {
+      const auto* picture = std::get_if<SpriteCommand>(&command);
+      return picture && picture->sprite->name == "hud_heart";
+    });
+    EXPECT_NE(heart, room.end()) << layout.edition->name << ": the hearts lie over the veil";
+    EXPECT_TRUE(scene.shows("2: 09") && scene.shows("4 / 7")) << layout.edition->name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/title/classic_title_menu.h"
 #include "frontend/title/console_title_menu.h"
 #include "frontend/title/desktop_title_menu.h"
+#include "runtime/draw/draw_list.h"
 #include "support/menu_presses.h"
 
 namespace tolvane {
@@ -29,6 +30,17 @@ bool clicks(Scene& scene, PlayedBy hands, Press press) {
   push(scene, hands, press);
   return scene.is_playing("click"_sound);
 }
+
+// Of the last copy of a text on the GUI layer, which is the fill over its outline.
+Colour fill_of(Scene& scene, std::string_view text) {
+  Colour fill = colours::black;
+  for (const DrawCommand& command : scene.game().draw().gui.commands) {
+    if (const auto* line = std::get_if<TextCommand>(&command); line && line->text == text)
+      fill = line->colours.top_left;
+  }
+  return fill;
+}
+constexpr Colour sea_green{32, 178, 170};
 
 // The desktop menu: Enter or the bottom button confirm, Escape or the right one cancel.
 constexpr Press desktop_confirm{KeyCode::enter, PadButton::face1};
@@ -163,6 +175,7 @@ TEST(TitleMenuDesktop, TheControlsPageShowsTheProfilesKeysAndOnlyGoesBack) {
     push(scene, hands, desktop_confirm);
     ASSERT_TRUE(menu.on_controls_page());
     EXPECT_TRUE(scene.shows("Profile 3"));
+    EXPECT_EQ(fill_of(scene, "Gamepad"), colours::yellow);
     EXPECT_TRUE(scene.shows("Look Down"));
     EXPECT_TRUE(clicks(scene, hands, up));
     EXPECT_EQ(menu.cursor(), TitleMenuDesktop::controls_back);
@@ -205,6 +218,7 @@ TEST(TitleMenuDesktop, TheRankingsShowEachModesBoardByKeysAndByPad) {
     push(scene, hands, down);
     push(scene, hands, desktop_confirm);
     ASSERT_TRUE(menu.on_rankings_page());
+    EXPECT_EQ(menu.page_top(), 256) << "with the main page";
     EXPECT_EQ(menu.board_lines()[0].score, 480) << "the opening's request, answered while on the main page";
     EXPECT_EQ(menu.board_lines()[2].score, 120);
     EXPECT_EQ(menu.board_lines()[3].score, -1);
@@ -327,6 +341,22 @@ TEST(TitleMenuClassic, OptionsStepByConfirmAndBackWritesFourKeysThatSurviveARest
   }
 }
 
+TEST(TitleMenuClassic, AChangeOfProfileSpellsTheUpArrowAsTheProfilesTableDoes) {
+  Scene scene(classic_edition);
+  scene.files.contents["Options.ini"] = "[Options]\nLanguage=1\n";
+  auto& menu = open_title<TitleMenuClassic>(scene);
+  push(scene, PlayedBy::keyboard, down, 2);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  push(scene, PlayedBy::keyboard, classic_confirm);
+  ASSERT_TRUE(menu.on_controls_page());
+  EXPECT_TRUE(scene.shows("Yukarı ok"));
+  push(scene, PlayedBy::keyboard, down);
+  for (int changes = 0; changes < 3; ++changes) push(scene, PlayedBy::keyboard, classic_confirm);
+  EXPECT_EQ(scene.state().profile, KeyboardProfile::s_jumps);  // round to where it was
+  EXPECT_TRUE(scene.shows("Yukarı Ok"));
+  EXPECT_FALSE(scene.shows("Yukarı ok"));
+}
+
 TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
   for (PlayedBy hands : both_hands) {
     Scene scene(classic_edition);
@@ -342,6 +372,7 @@ TEST(TitleMenuClassic, TheControlsPageChangesTheKeyboardProfile) {
     EXPECT_EQ(scene.state().profile, KeyboardProfile::space_jumps);
     EXPECT_TRUE(scene.shows("Space"));
     EXPECT_TRUE(scene.shows("Profile 2"));
+    for (std::string_view head : {"Keyboard", "Gamepad"}) EXPECT_EQ(fill_of(scene, head), sea_green) << head;
     push(scene, hands, up);
     push(scene, hands, classic_confirm);
     EXPECT_TRUE(menu.on_options_page());

@@ -78,6 +78,29 @@ TEST(PauseMenuMobile, VolumeTapsStepATenthAndWrapFromFullToSilence) {
   EXPECT_FALSE(scene.files.exists("Options.sav"));
 }
 
+TEST(PauseMenuMobile, ATapClicksAtTheEffectVolumeFromBeforeIt) {
+  Scene scene;
+  scene.state().effect_volume = Volume{10};
+  ASSERT_NE(pause_in_level(scene), nullptr);
+  const auto clicks_of_a_tap = [&](Vec at) {
+    std::vector<double> gains;
+    scene.controls.touches[0] = {true, at};
+    scene.run();
+    for (const AudioCommand& command : scene.game().audio().commands()) {
+      if (command.action == AudioCommand::Action::play && command.sound->name == "click") {
+        gains.push_back(command.gain.value_or(-1));
+      }
+    }
+    scene.controls.touches[0] = {false, at};
+    scene.run();
+    return gains;
+  };
+  EXPECT_EQ(clicks_of_a_tap(effects_button), std::vector{1.0}) << "heard, though the effects are now off";
+  EXPECT_EQ(scene.game().audio().gain(SoundGroup::effects), 0);
+  EXPECT_EQ(clicks_of_a_tap(effects_button), std::vector{0.0});
+  EXPECT_NEAR(clicks_of_a_tap(music_button).at(0), 0.1, tolerance);
+}
+
 TEST(PauseMenuMobile, QuitGoesBackToTheHubWithoutTheKeyAndCountsAnAdChance) {
   const struct {
     int ad_count;

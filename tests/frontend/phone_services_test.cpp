@@ -99,6 +99,21 @@ TEST(PhoneServices, ATapSparklesOnlyWhereThereIsNoHero) {
   }
 }
 
+TEST(PhoneServices, ComeOnAtTheTitleOfAFreshStartAndStayTheOnlyOnes) {
+  Scene scene;
+  scene.boot();
+  scene.run_until_room(RoomId::menu);
+  scene.run();
+  EXPECT_EQ(scene.count("MobileController"_kind), 1);
+  const int sparkles = scene.count<Sparkle>();
+  scene.tap({700, 300});
+  EXPECT_EQ(scene.count<Sparkle>() - sparkles, 32);
+
+  scene.enter(RoomId::start);
+  scene.run();
+  EXPECT_EQ(scene.count("MobileController"_kind), 1);
+}
+
 TEST(PhoneServices, EachSystemStartsItsOwn) {
   const struct {
     SystemName system;

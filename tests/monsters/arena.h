@@ -4,6 +4,8 @@
 
 #include "hero/weapons/weapons.h"
 #include "monsters/enemy.h"
+#include "runtime/content/sprite.h"
+#include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -65,6 +67,17 @@ class Arena : public Scene {
     }
     return range;
   }
+  // Where its own picture is drawn.
+  Vec drawn_at(const Instance& monster) {
+    const Screen screen = game().draw();
+    for (const DrawCommand& command : screen.room.commands) {
+      const auto* picture = std::get_if<SpriteCommand>(&command);
+      if (picture && SpriteId(picture->sprite->name) == monster.sprite) return picture->at;
+    }
+    ADD_FAILURE() << "not drawn";
+    return {};
+  }
+
   // How far it goes to the right in the next frame.
   double pace_of(const Instance& mover) {
     const double before = mover.x;

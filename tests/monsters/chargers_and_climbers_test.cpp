@@ -48,6 +48,15 @@ TEST(Chargers, FaceTheirChargeWhenTheRoomsSideTurnsThem) {
   EXPECT_EQ(bug.facing, Enemy::face_right);
 }
 
+TEST(Chargers, AreDrawnOnWholePixelsAsTheyShuffleBack) {
+  Arena arena;
+  const auto& bug = arena.place<TempleBug>();
+  arena.hit(bug, from_left);
+  arena.run(3);
+  ASSERT_NE(bug.x, std::round(bug.x));
+  EXPECT_EQ(arena.drawn_at(bug), (Vec{std::round(bug.x), std::round(bug.y)}));
+}
+
 TEST(Worms, HurryTheWayTheyAreGoingWhileTheHeroIsOnTheirLevel) {
   const struct {
     ObjectKind kind;

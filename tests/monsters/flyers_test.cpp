@@ -96,6 +96,7 @@ TEST(Floaters, SwayAcrossTheRoomAndOnlySomeTurnAtHiddenBlocks) {
       sky.state().retro = retro;
       auto& floater = static_cast<Floater&>(*sky.game().spawn(expected.kind, {320, 256}));
       floater.facing = Target::face_right;
+      floater.hspd = expected.speed;
       SCOPED_TRACE(std::string(floater.traits().name) + (retro ? " in Retro" : ""));
 
       EXPECT_NEAR(sky.pace_of(floater), expected.speed, tolerance);
@@ -160,6 +161,28 @@ TEST(Floaters, StopInAPauseAndThenGoOnTheWayTheyWent) {
   }
 }
 
+TEST(Floaters, OnlyTheCrowKeepsItsSpeedAndLooksForWallsTheWayItNowFaces) {
+  const struct {
+    std::string_view kind;
+    int facing;  // as the last frame left it
+    double hspd;
+    double x;
+    double pace;
+  } cases[] = {
+      {"Crow", Target::face_left, 1.6, 500, 1.6},   // kept, though it faced the other way
+      {"Book", Target::face_left, 1.2, 500, -1.2},  // made again from the way it faced
+      // A wall just behind it is no wall ahead.
+      {"Crow", Target::face_right, -1.6, Sky::right_wall - 40, -1.6},
+  };
+  for (const auto& expected : cases) {
+    Sky sky;
+    auto& floater = static_cast<Floater&>(*sky.game().spawn(ObjectKind(expected.kind), {expected.x, 256}));
+    floater.facing = expected.facing;
+    floater.hspd = expected.hspd;
+    EXPECT_NEAR(sky.pace_of(floater), expected.pace, tolerance) << expected.kind;
+  }
+}
+
 TEST(Bats, PatrolUpAndDownBetweenAMarkerAndTheGroundGatheringSpeedAfterEachTurn) {
   Sky sky("cell 16 5 EnemyBlocker\n");
   auto& bat = sky.let_fly<Bat>({528, 400});
@@ -179,6 +202,23 @@ TEST(Bats, PatrolUpAndDownBetweenAMarkerAndTheGroundGatheringSpeedAfterEachTurn)
   EXPECT_NEAR(range.top, 6 * 32, 1);
   EXPECT_NEAR(range.bottom, Sky::ground, 1);
   EXPECT_EQ(range.left, bat.box().left);  // straight up and down
+}
+
+TEST(Bats, APausedBatNeitherFlashesNorDiesUntilThePauseIsOver) {
+  Sky sky;
+  auto& bat = sky.let_fly<Bat>({600, 300});
+  const InstanceId id = bat.id();
+  sky.run();
+  sky.state().pause = true;
+  bat.enemy_hp = 1;
+  sky.hit(bat, from_right);
+  sky.run(10);
+  ASSERT_NE(sky.game().find(id), nullptr);
+  EXPECT_LE(bat.enemy_hp, 0);
+  EXPECT_EQ(bat.draw_color, colours::white);
+  sky.state().pause = false;
+  sky.run();
+  EXPECT_EQ(sky.game().find(id), nullptr);
 }
 
 TEST(Bats, FlappersBeatTheirWingsOnceTheAirHasSlowedThem) {

@@ -93,6 +93,17 @@ TEST(CandleGirls, ThrowOnceAHopEvenWhenACeilingCutsItShort) {
   }
 }
 
+TEST(CandleGirls, StrikeTheThrowingPoseOnceAndLetItRunOnUntilTheyFall) {
+  Arena arena;
+  const auto& girl = static_cast<Hopper&>(arena.place("CandleGirl"_kind, 12));
+  frames_to_next_hop(arena, girl);
+  arena.run_until([&] { return arena.count<Hazard>() > 0; });
+  EXPECT_NEAR(girl.image_index, 2.1, tolerance);  // posed, and one step of the animation on
+  arena.run(2);
+  ASSERT_LE(girl.vspd, 3);
+  EXPECT_NEAR(girl.image_index, 2.3, tolerance);
+}
+
 TEST(Flames, RiseThroughWallsAndBurstOnTheWayDown) {
   Arena arena(Arena::ceiling_in_row(9));
   const InstanceId flame = arena.spawn<CandleGirlFire>({500, 330}).id();

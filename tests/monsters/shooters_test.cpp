@@ -4,6 +4,8 @@
 #include "frame/solid.h"
 #include "hero/player/death.h"
 #include "monsters/arena.h"
+#include "monsters/bosses/reaper_boss.h"
+#include "monsters/hoppers/flames.h"
 #include "monsters/shooters/mech_flyers.h"
 #include "monsters/shooters/miniboss_slime.h"
 #include "monsters/shooters/shots.h"
@@ -149,6 +151,33 @@ TEST(Shots, GlowUnlessTheyAreEggsAndVanishOutsideTheRoomWhereOnlyEggsBurst) {
     arena.run(10);
     EXPECT_EQ(arena.game().find(shot), nullptr);
     EXPECT_EQ(arena.game().every<Dust>().count() - dust >= 12, kind == "BirdShot");
+  }
+}
+
+TEST(Shots, CutSmallHolesInTheDarkAndTheReapersFireOnlyInItsOwnWorld) {
+  const struct {
+    std::string_view kind;
+    int world;
+    std::optional<Vec> light_from;  // its position
+  } cases[] = {
+      {"MechShot", 1, Vec{0, 0}},          {"MechShot2", 2, Vec{0, 0}},
+      {"CaveMechShot", 3, Vec{0, 0}},      {"EvilBallFire", 4, Vec{-4, 0}},
+      {"ReaperFire", 4, Vec{0, 8}},        {"ReaperFire", 1, std::nullopt},
+      {"CandleGirlFire", 1, std::nullopt}, {"CandleGirlAdvFire", 4, std::nullopt},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(testing::Message() << expected.kind << " in world " << expected.world);
+    Arena arena;
+    arena.state().world = expected.world;
+    const Vec at{500.5, 300.25};
+    const auto& shot = static_cast<const Entity&>(*arena.game().spawn(ObjectKind(expected.kind), at));
+    const std::optional<Light> light = shot.light();
+    ASSERT_EQ(light.has_value(), expected.light_from.has_value());
+    if (!light) continue;
+    EXPECT_EQ(light->at, at + *expected.light_from);
+    EXPECT_EQ(light->scale, 0.25);
+    EXPECT_EQ(light->opacity, 0.5);
+    EXPECT_EQ(light->flicker, 0);
   }
 }
 

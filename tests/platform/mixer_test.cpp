@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/assets.h"
 
 namespace tolvane {
@@ -49,6 +51,21 @@ TEST_F(Speakers, FollowTheGameFromWhereverItIs) {
   frame(mixer);
   EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(Speakers, AnEffectWithAGainOfItsOwnKeepsItWhenItsGroupIsSilenced) {
+  Mixer mixer(assets, sounds);
+  audio.play_at("landing"_sound, 1);
+  audio.loop("jump_new"_sound);
+  audio.set_gain(SoundGroup::effects, 0);
+  for (int frames = 0; frames < 2; ++frames) {
+    frame(mixer);
+    std::multiset<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+      if (Mix_Playing(channel)) volumes.insert(Mix_Volume(channel, -1));
+    }
+    EXPECT_EQ(volumes, (std::multiset<int>{0, MIX_MAX_VOLUME}));
+  }
 }
 
 TEST_F(Speakers, AMissingSoundIsNamedButAMissingDeviceIsOnlySilence) {

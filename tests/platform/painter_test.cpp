@@ -139,6 +139,18 @@ TEST_F(Painting, TextSitsOnItsLineAndIsShadedFromCornerToCorner) {
   EXPECT_TRUE(image.at(63, 31).blue() > 230 && image.at(63, 31).green() < 25);
 }
 
+TEST_F(Painting, AHeavyFaceThickensTheWideGlyphsWithinTheirCells) {
+  const auto dots_of = [&](Font font) {
+    fresh_canvas({16, 16}).draw_text({}, "中", {.font = font});
+    const std::string drawn = sketch();
+    return std::ranges::count(drawn, 'w');
+  };
+  const auto bold = dots_of({1, true}), heavy = dots_of({1, true, true});
+  EXPECT_EQ(dots_of({1}), bold) << "bold alone leaves them as they are";
+  EXPECT_GT(heavy, bold + 16);
+  EXPECT_EQ(text_size("中", {1, true, true}), text_size("中", {}));
+}
+
 TEST_F(Painting, AnAtlasThatIsDamagedOrTooSmallIsNamed) {
   const std::string atlas = assets.path() + "/atlas.png";
   fresh_canvas().draw_sprite(tile(), 0, {});

@@ -2,6 +2,7 @@
 #include "progression/hub/hub_layout.h"
 #include "progression/hub/level_select.h"
 #include "progression/hub/offers.h"
+#include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -21,6 +22,24 @@ void turn_to_page(Scene& hub, int page) {
     hub.state().bosslevel[hub.state().boss_index].boss_state = BossState::beaten;
     hub.tap(right_arrow.centre());
     hub.run(21);
+  }
+}
+
+TEST(Hub, TheStatusPanelDrawsNoMoreHeartsThanItsPlankHolds) {
+  for (RoomId room : {RoomId::start, RoomId::shop1}) {
+    Scene scene(room);
+    scene.state().max_life = 3;
+    scene.state().kelm_life = 11;
+    scene.run(30);
+    int empty = 0, full = 0;
+    for (const DrawCommand& command : scene.game().draw().room.commands) {
+      const auto* picture = std::get_if<SpriteCommand>(&command);
+      if (!picture || picture->sprite->name != "hud_heart") continue;
+      (picture->style.colour == colours::black ? empty : full) += 1;
+      EXPECT_LE(picture->at.x - picture->sprite->origin.x + picture->sprite->size.x, 124) << "off the plank";
+    }
+    EXPECT_EQ(empty, 3) << room_name(room);
+    EXPECT_EQ(full, 4) << room_name(room);
   }
 }
 

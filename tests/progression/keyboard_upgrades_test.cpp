@@ -71,6 +71,13 @@ TEST(KeyboardUpgrades, HeldSpendingPoursEverLargerHandfulsFromACopyOfTheGems) {
   EXPECT_TRUE(room.game().services().steam.is_unlocked("ach_first_upgrade"));
 }
 
+TEST(KeyboardUpgrades, TheConsoleGridHoldsItsPoursBackAsItOpensAsWhenItIsEntered) {
+  KeyboardUpgradeRoom room(3000, console_edition);
+  ASSERT_TRUE(room.screen().in_upgrade());
+  room.hold(KeyCode::a);
+  EXPECT_EQ(room.run_until([&] { return room.screen().mygem < 3000; }, 100) + 1, grid_block);
+}
+
 TEST(KeyboardUpgrades, EveryCaseOfARowByKeysAndByPad) {
   struct Way {
     const char* name;

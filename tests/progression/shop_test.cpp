@@ -1,5 +1,6 @@
 #include "frame/fades/return_to_hub.h"
 #include "frame/speech/speech_boxes.h"
+#include "hero/doors/doors.h"
 #include "progression/shop/shopkeeper.h"
 #include "progression/shop/touch_counter.h"
 #include "progression/shop/wares.h"
@@ -199,12 +200,31 @@ TEST(Shop, TheReaperMindsTheShopAndKelmKeepsHisWeapon) {
   }
   EXPECT_NEAR(highest, reaper.start.y - 12, 0.5);  // he bobs, and drifts nowhere
   EXPECT_NEAR(lowest, reaper.start.y + 8, 0.5);
+  const std::optional<Light> light = reaper.light();
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->at, reaper.position());
+  EXPECT_EQ(light->scale, 1);
+  EXPECT_EQ(light->opacity, 0.5);
 
   shop.press(KeyCode::a);
   shop.run(5);
   EXPECT_EQ(shop.count("Attack"_kind), 0);
   EXPECT_TRUE(shop.shows("gui_frame"_sprite));
   EXPECT_FALSE(shop.shows("timer"_sprite));  // his panel stands in for the level's
+}
+
+TEST(Shop, EveryShopHasADoorThatATapOpensOntoTheHub) {
+  for (RoomId room : {RoomId::shop1, RoomId::shop2, RoomId::shop3, RoomId::shop4}) {
+    SCOPED_TRACE(static_cast<int>(room));
+    Scene shop(room);
+    shop.run(60);
+    const DoorExit* door = shop.first<DoorExit>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->box().bottom, shop.hero().box().bottom);  // on the floor that Kelm walks
+    shop.tap(door->box().centre());
+    EXPECT_TRUE(shop.state().pause);
+    EXPECT_LT(shop.run_until_room(RoomId::start), 200);
+  }
 }
 
 TEST(Shop, TheExitSavesAndGoesBackToTheHubOnce) {

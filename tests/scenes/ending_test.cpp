@@ -1,8 +1,14 @@
 #include "scenes/ending/ending.h"
 
+#include <set>
+
+#include "frame/effects/dust.h"
+#include "frame/fonts.h"
 #include "frame/run/camera.h"
 #include "frame/run/game_control.h"
+#include "frame/solid.h"
 #include "progression/cards/results.h"
+#include "runtime/draw/draw_list.h"
 #include "support/scene.h"
 
 namespace tolvane {
@@ -82,6 +88,47 @@ TEST(Ending, TheResultsLeadOnWithNoRunController) {
     scene.enter(RoomId::start);
     EXPECT_TRUE(scene.first<GameControl>());
   }
+}
+
+TEST(Ending, TheWideScriptsAreWrittenAsHeavilyAsTheLatinOnes) {
+  for (Language language : {Language::english, Language::japanese, Language::chinese, Language::korean}) {
+    Scene scene(RoomId::end);
+    scene.state().language = language;
+    const auto fonts_on_screen = [&] {
+      std::set<std::pair<int, bool>> found;  // the scale and the heaviness of each text
+      for (const DrawCommand& command : scene.game().draw().room.commands) {
+        if (const auto* text = std::get_if<TextCommand>(&command)) found.insert({text->font.scale, text->font.heavy});
+      }
+      return found;
+    };
+    const std::set<std::pair<int, bool>> expected{{1, language != Language::english}};
+    scene.run(300);
+    EXPECT_EQ(fonts_on_screen(), expected) << "the first line, in language " << static_cast<int>(language);
+    scene.run(720);
+    scene.press(KeyCode::a);
+    EXPECT_TRUE(scene.first<EndgameControl>()->credits);
+    EXPECT_EQ(fonts_on_screen(), expected) << "the credits and the hint, in language " << static_cast<int>(language);
+  }
+}
+
+TEST(Ending, ConfettiRisesFromTheMarkerOverKelmsWidth) {
+  Scene scene(RoomId::end);
+  KelmEndgame& kelm = *scene.first<KelmEndgame>();
+  scene.run_until([&] { return scene.count<StartDust>() > 0; });
+  const Instance* marker = scene.game().first_in(kind_of<SparkleMarker>, kelm.shape());
+  ASSERT_NE(marker, nullptr);
+  const double left = marker->x - 4, right = marker->x + kelm.sprite_size().x;
+  const auto within = [&](ObjectKind kind, double top) {
+    int inside = 0;
+    for (const Instance& one : scene.game().all(kind)) {
+      const bool in = one.x >= left - 1 && one.x <= right + 1 && one.y >= top - 2 && one.y <= marker->y + 1;
+      EXPECT_TRUE(in) << one.x << ", " << one.y;
+      inside += in;
+    }
+    return inside;
+  };
+  EXPECT_EQ(within(kind_of<StartDust>, marker->y - 16), 8);
+  EXPECT_EQ(within(kind_of<Sparkle>, marker->y - 64), 16);
 }
 
 }  // namespace

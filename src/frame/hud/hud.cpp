@@ -56,10 +56,8 @@ constexpr FeatCounter feat_counters[] = {
     {&RunState::cur_life, &RunState::cur_max_life, "hud_heart"_sprite, {628, 26}, {660, 12}, colours::red},
 };
 
-// With two long numbers the blanks would push the text into the next icon.
-std::string feat_text(int count, int goal) {
-  return std::to_string(count) + (count < 10 ? " / " : "/") + std::to_string(goal);
-}
+// In the small face even "999 / 999" ends short of the next icon.
+std::string feat_text(int count, int goal) { return std::to_string(count) + " / " + std::to_string(goal); }
 
 void draw_hearts(Canvas& canvas, int count, Colour tint) {
   for (int i = 0; i < count; ++i) {
@@ -116,9 +114,20 @@ void HudBase::advance_glows() {
   if (key_glowing && !alarm[key_timer].running()) alarm[key_timer].set(frames_per_glow_step);
 }
 
+// A pause menu may keep the HUD awake over the frozen level, where Kelm sleeps too.
+const Hero* HudBase::shown_hero() const {
+  if (const Hero* kelm = hero()) return kelm;
+  return claimed(Claim::status_on_top) ? world().single<Hero>() : nullptr;
+}
+
+bool HudBase::shows_status() const {
+  if (shown_hero() || world().exists("PlayerDead2"_kind)) return true;
+  return claimed(Claim::status_on_top) && world().every("PlayerDead2"_kind).first();
+}
+
 // Where another shows all of this in its own panel, as the Reaper does in a shop, where no time runs out either.
 void HudBase::draw(Canvas& canvas) const {
-  if (!hero() && !world().exists("PlayerDead2"_kind)) return;
+  if (!shows_status()) return;
   if (claimed(Claim::status_corner)) return;
   const Vec corner = canvas.view().corner();
 
@@ -141,12 +150,12 @@ void HudBase::draw(Canvas& canvas) const {
 
 void HudBase::draw_gui(Canvas& canvas) const {
   const RoomId room = game().room_id();
-  if (!hero() || is_boss_room(room) || is_bonus_room(room) || state().total_monsters == 0) return;
+  if (!shown_hero() || is_boss_room(room) || is_bonus_room(room) || state().total_monsters == 0) return;
   for (const FeatCounter& feat : feat_counters) {
     const int count = state().*feat.count, goal = state().*feat.goal;
     canvas.draw_sprite(feat.icon, 0, feat.icon_at, {.alpha = feat_opacity});
     canvas.draw_text_outlined(feat.text_at, feat_text(count, goal),
-                              {fonts::mobile_hud, count >= goal ? colours::yellow : feat.short_of_goal, feat_opacity});
+                              {fonts::datetime, count >= goal ? colours::yellow : feat.short_of_goal, feat_opacity});
   }
 }
 

@@ -26,6 +26,11 @@ class HudBase : public Entity {
   // Only while the hero lives.
   virtual void steer(Hero& kelm);
 
+  // Kelm, also while a pause menu holds him still under the HUD; null between a death and the respawn.
+  const Hero* shown_hero() const;
+  // Kelm's state is drawn while he lives or lies dead.
+  bool shows_status() const;
+
  private:
   static constexpr int gem_timer = 0;
   static constexpr int key_timer = 1;

@@ -15,10 +15,8 @@ constexpr int thanks_life = 15 * frames_per_second;
 constexpr int greeting_delay = 10;
 constexpr int greeting_life = 3 * frames_per_second;
 
-constexpr double portrait_width = 64;
+constexpr double portrait_width = 64;  // the text begins right after it
 constexpr double portrait_animation_speed = 0.12;
-constexpr double gap_after_portrait = 8;
-constexpr double reaper_frame_text_height = 64;
 
 }  // namespace
 
@@ -39,12 +37,12 @@ void SpeechBox::draw_words(Canvas& canvas, Vec corner, Align align) const {
   canvas.draw_text_outlined(corner + Vec{box.padding, box.padding}, shown_text(), {.font = box.font, .align = align});
 }
 
-TypewriterBox::Layout PlayerText2::layout() const { return {{600, 400}, 2, fonts::menu3}; }
+TypewriterBox::Layout PlayerText2::layout() const { return {{600, 400}, 2, fonts::upgrade3_in(state().language)}; }
 
 void PlayerText2::draw(Canvas& canvas) const {
   const Vec corner = canvas.view().corner() + Vec{8, 200};
   draw_portrait(canvas, speaker(), corner);
-  draw_words(canvas, corner + Vec{portrait_width + gap_after_portrait, 0});
+  draw_words(canvas, corner + Vec{portrait_width, 0});
 }
 
 void ReaperTalk::create() {
@@ -52,13 +50,7 @@ void ReaperTalk::create() {
   close_after(reaper_life);
 }
 
-// A long remark is written smaller, so that the frame holds all of it.
-TypewriterBox::Layout ReaperTalk::layout() const {
-  Layout box{{600, 400}, 2, fonts::menu3};
-  const Vec needed = text_size(wrap_text(message, box.font, box.line_width()), box.font);
-  if (needed.y > reaper_frame_text_height) box.font = fonts::upgrade3;
-  return box;
-}
+TypewriterBox::Layout ReaperTalk::layout() const { return {{600, 400}, 2, fonts::upgrade3_in(state().language)}; }
 
 void ReaperTalk::draw(Canvas& canvas) const {
   const Vec corner = canvas.view().corner();
@@ -76,7 +68,7 @@ void PlayerText::draw_gui(Canvas& canvas) const {
   const Vec corner{8, large ? 152.0 : 96.0};
   const double scale = large ? 2 : 1;
   draw_portrait(canvas, speaker(), corner, scale);
-  draw_words(canvas, corner + Vec{portrait_width * scale + gap_after_portrait, large ? 48.0 : 0.0});
+  draw_words(canvas, corner + Vec{portrait_width * scale, large ? 48.0 : 0.0});
 }
 
 void PlayerTextbox::create() {

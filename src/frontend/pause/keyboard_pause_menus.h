@@ -17,9 +17,11 @@ class KeyPauseMenu : public PauseMenu {
   void step() override;
 
   bool on_quit_page() const { return in_quit; }
+  bool claims(Claim claim) const override { return claim == Claim::status_on_top; }
 
  protected:
-  explicit KeyPauseMenu(PadLayout layout) : pad(layout) {}
+  // Just behind the HUD, which it keeps awake and which is drawn over its veil.
+  explicit KeyPauseMenu(PadLayout layout) : pad(layout) { depth = depths::hud + 1; }
 
   // Called when the cancel key leaves the item page, before the menu closes.
   virtual void cancelled() {}

@@ -74,7 +74,8 @@ void PauseMenuMobile::step() {
   for (int item = 0; item < item_count; ++item) {
     if (!item_box(item).contains(at)) continue;
     mpos = item;
-    play("click"_sound);  // at the volume from before the tap
+    // At the volume from before the tap, also when the tap turns the effects off.
+    world().audio().play_at("click"_sound, state().effect_volume.gain());
     return pause_menu_mobile_confirm();
   }
 }

@@ -30,6 +30,8 @@ constexpr TextId controls_rows[] = {"controls.left"_text,   "controls.right"_tex
                                     "controls.change"_text, "title.back"_text};
 
 // From the page's top.
+constexpr Colour sea_green{32, 178, 170};  // the controls page's column heads
+
 constexpr double big_spacing = 64;
 constexpr double small_spacing = 32;
 constexpr Vec first_row{50, 0};
@@ -125,6 +127,7 @@ void TitleMenuClassic::menu_confirm() {
       return open_page(Page::options, static_cast<int>(OptionsItem::controls));
     }
     state().profile = static_cast<KeyboardProfile>((static_cast<int>(state().profile) + 1) % 3);
+    profile_keys_rewritten = true;
     return;
   }
   if (in_quit) {
@@ -194,7 +197,7 @@ void TitleMenuClassic::draw_gui(Canvas& canvas) const {
     draw_menu_text(canvas, top + quit_question, tr("title.quit_question"_text), fonts::menu);
     return draw_rows(canvas, {top + first_answer, small_spacing, fonts::menu3, fonts::menu2}, quit_rows);
   }
-  if (in_controls) return draw_controls(canvas, controls_rows, {400, -156}, {632, -156}, {400, 68});
+  if (in_controls) return draw_controls(canvas, controls_rows, {{400, -156}, {632, -156}, {400, 68}, sea_green});
   draw_skills(canvas);
 }
 

@@ -199,7 +199,7 @@ void TitleMenuDesktop::draw_gui(Canvas& canvas) const {
     draw_rows(canvas, {top + first_option, small_spacing, fonts::menu3, fonts::menu2}, options_rows);
     draw_option_values(canvas);
   } else if (in_controls) {
-    draw_controls(canvas, controls_rows, {416, -156}, {638, -156}, {418, 70});
+    draw_controls(canvas, controls_rows, {{416, -156}, {638, -156}, {418, 70}, colours::yellow});
   } else {
     draw_rankings(canvas);
   }

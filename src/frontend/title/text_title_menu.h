@@ -28,11 +28,20 @@ class TextTitleMenu : public TitleMenu {
   // The language's name and the candles of the two volumes, beside their rows of the options page.
   void draw_option_values(Canvas& canvas) const;
   // Every action beside its key and its pad button, under the heads of the two columns and above the profile's line.
-  void draw_controls(Canvas& canvas, std::span<const TextId> actions, Vec keyboard_head, Vec gamepad_head,
-                     Vec profile_line) const;
+  // From the page's top, and the colour of the two column heads.
+  struct ControlsLayout {
+    Vec keyboard_head;
+    Vec gamepad_head;
+    Vec profile_line;
+    Colour heads;
+  };
+  void draw_controls(Canvas& canvas, std::span<const TextId> actions, const ControlsLayout& layout) const;
 
   // The key that does row `row` of the controls page in the current keyboard profile.
   std::string key_name(int row) const;
+
+  // The rows of the keys that the profiles move were written out anew, by a change of profile.
+  bool profile_keys_rewritten = false;
 };
 
 }  // namespace tolvane

@@ -29,6 +29,8 @@ constexpr Halo orb_light[] = {{"cave_light"_sprite, 1.4, 0.6}};
 constexpr Vec orb_offset{58, -6};  // px from its middle, mirrored for the other hand
 constexpr int orb_flicker = 2;     // px each way
 constexpr double fire_glow = 0.6;  // of an orb's, for a ball of its fire
+constexpr Vec fire_light_offset{0, 8};
+constexpr double fire_light_scale = 0.25;
 
 // Pixels and frames.
 constexpr double fade_in_step = 0.02;
@@ -263,7 +265,7 @@ void ReaperFire::destroy() {
 
 std::optional<Light> ReaperFire::light() const {
   if (state().world != world_count) return std::nullopt;
-  return Light{position(), 0.3, 0.6, 1};
+  return Light{position() + fire_light_offset, fire_light_scale};
 }
 
 void ReaperBallDestroy::create() {

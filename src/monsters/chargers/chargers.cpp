@@ -1,5 +1,7 @@
 #include "monsters/chargers/chargers.h"
 
+#include <cmath>
+
 #include "hero/weapons/weapons.h"
 #include "monsters/voices.h"
 
@@ -85,6 +87,8 @@ void Charger::mind_walls_and_ledges() {
       break;
   }
 }
+
+void Charger::draw(Canvas& canvas) const { draw_facing(canvas, sprite, {std::round(x), std::round(y)}); }
 
 TempleBug::TempleBug() : Charger(temple_bug, temple_charge_frames) {}
 

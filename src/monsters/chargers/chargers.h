@@ -12,6 +12,8 @@ class Charger : public GroundMonster {
   void alarm_2() override { walk_off(); }
   void step() override;
   void collision_Attack(Attack& weapon) override;
+  // On whole pixels, so that the slow back-off does not shimmer.
+  void draw(Canvas& canvas) const override;
 
  protected:
   Charger(const MonsterTraits& traits, int charge_frames) : GroundMonster(traits), charge_frames_(charge_frames) {}

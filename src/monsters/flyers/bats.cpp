@@ -46,14 +46,15 @@ void Bat::create() {
 
 void Bat::begin_step() {
   if (paused()) {
+    // It hangs where it is: no flash, and no death until the pause is over.
     vspeed = 0;
-  } else {
-    if (at_most(std::abs(vspeed), patrol_top_speed)) vspeed += facing * patrol_gather;
-    facing = vspeed > 0 ? face_down : face_up;
-    if (meets_any({kind_of<EnemyBlocker>, kind_of<Solid>}, {0, 1.0 * facing})) {
-      vspeed = 0;
-      facing = -facing;
-    }
+    return;
+  }
+  if (at_most(std::abs(vspeed), patrol_top_speed)) vspeed += facing * patrol_gather;
+  facing = vspeed > 0 ? face_down : face_up;
+  if (meets_any({kind_of<EnemyBlocker>, kind_of<Solid>}, {0, 1.0 * facing})) {
+    vspeed = 0;
+    facing = -facing;
   }
   Enemy::begin_step();
 }

@@ -42,7 +42,7 @@ constexpr MonsterTraits guul = floater("Guul", {8, 12}, voices::ghost, "ghost"_s
 constexpr Drift guul_drift{.sway = 1.4, .feels_hidden = false};
 
 constexpr MonsterTraits crow = floater("Crow", {6, 10}, voices::crow, "crow"_sprite, "crow_dead"_sprite);
-constexpr Drift crow_drift{.speed = 1.6, .feels_hidden = false, .sets_off_either_way = true};
+constexpr Drift crow_drift{.speed = 1.6, .feels_hidden = false, .sets_off_either_way = true, .keeps_pace = true};
 
 }  // namespace
 
@@ -60,13 +60,16 @@ void Floater::step() {
     vspeed = hspd = 0;
     return;
   }
-  hspd = facing * drift_->speed;
+  if (!drift_->keeps_pace || same(hspd, 0)) hspd = facing * drift_->speed;
   if (beyond_sides(x)) hspd = -hspd;
+  if (drift_->keeps_pace) face_course();
   if (wall_ahead()) hspd = -hspd;
-  facing = hspd > 0 ? face_right : face_left;
+  if (!drift_->keeps_pace) face_course();
   x += hspd;
   sway();
 }
+
+void Floater::face_course() { facing = hspd > 0 ? face_right : face_left; }
 
 bool Floater::wall_ahead() const {
   return std::ranges::any_of(probe_rows, [&](double row) {

@@ -10,6 +10,7 @@ struct Drift {
   double sway = 2;           // the most of its vertical speed, up or down
   bool feels_hidden = true;  // it turns at hidden blocks, as at walls
   bool sets_off_either_way = false;
+  bool keeps_pace = false;  // its speed lasts from frame to frame, and it looks for walls the way it now faces
   double animation = 0.1;
 };
 
@@ -27,6 +28,7 @@ class Floater : public Flyer {
   Floater(const MonsterTraits& traits, const Drift& drift) : Flyer(traits), drift_(&drift) {}
 
  private:
+  void face_course();
   bool wall_ahead() const;
   void sway();
 

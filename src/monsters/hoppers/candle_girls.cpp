@@ -42,7 +42,8 @@ constexpr int green_flames_a_side = 2;
 
 std::optional<double> FlameThrower::jump_frame() const {
   if (above(vspd, 3)) return 3;
-  if (above(vspd, 0)) return throwing_frame;
+  // After the throw the frame runs on, until she falls faster.
+  if (above(vspd, 0)) return did_shot_ ? std::nullopt : std::optional<double>(throwing_frame);
   if (below(vspd, -6)) return std::nullopt;
   return above(vspd, -3) ? 1 : 0;
 }

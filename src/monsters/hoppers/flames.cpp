@@ -48,7 +48,6 @@ constexpr Vec trail_offset{12, 0};
 constexpr int last_puffs = 20;
 constexpr Box last_smoke{-6, 0, 6, 12};
 constexpr int halo_flicker = 2;  // px each way
-constexpr double light_scale = 0.4;
 
 }  // namespace
 
@@ -79,10 +78,6 @@ void Flame::collisions() {
 void Flame::outside_room() {
   // One that was lobbed over the room's top is still to come down.
   if (y > world().room_size().y) remove();
-}
-
-std::optional<Light> Flame::light() const {
-  return Light{.at = position(), .scale = light_scale * scale_, .opacity = 0.7, .flicker = halo_flicker};
 }
 
 void Flame::draw(Canvas& canvas) const {

@@ -7,7 +7,7 @@ namespace tolvane {
 struct FlameTraits;
 
 // A candle girl's lobbed flame. It swells as it flies, passes through anything until it is falling fast, and goes out
-// on the next wall or floor. It lights its way.
+// on the next wall or floor. It glows, but cuts no hole in the dark.
 class Flame : public Hazard {
  public:
   void create() override;
@@ -17,7 +17,6 @@ class Flame : public Hazard {
   void outside_room() override;
   void draw(Canvas& canvas) const override;
   void destroy() override;
-  std::optional<Light> light() const override;
 
  protected:
   explicit Flame(const FlameTraits& traits) : traits_(&traits) {}

@@ -15,7 +15,7 @@ struct ShotTraits {
   std::span<const Colour> burst;
   Box trail_spread{};  // round its position, px
   std::optional<double> fastest_fall;
-  Light glow{.scale = 0.35, .opacity = 0.6};
+  Light glow{.scale = 0.25};  // `at` is measured from the shot
   std::span<const Halo> halos{};
 };
 
@@ -58,7 +58,7 @@ constexpr ShotTraits comet{
     .trail = red_smoke,
     .burst = fire_burst,
     .trail_spread = {-4, -6, 4, -6},
-    .glow = {.scale = 0.55, .opacity = 0.8, .flicker = 3},
+    .glow = {.at = {-4, 0}, .scale = 0.25},
     .halos = comet_halo,
 };
 
@@ -117,7 +117,7 @@ void ParMechshot::draw(Canvas& canvas) const {
 
 std::optional<Light> ParMechshot::light() const {
   Light glow = traits_->glow;
-  glow.at = position();
+  glow.at = position() + glow.at;
   return glow;
 }
 

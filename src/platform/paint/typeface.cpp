@@ -49,6 +49,7 @@ Image Typeface::render(const TextCommand& line) {
     for (int y = 0; y < glyph_size; ++y) {
       unsigned dots = rows[y] & ((1u << width) - 1);
       if (line.font.bold && width < glyph_size) dots |= dots << 1;
+      if (line.font.heavy && width == glyph_size) dots |= (dots << 1) & ((1u << width) - 1);
       for (; dots != 0; dots &= dots - 1) {
         const int x = left + std::countr_zero(dots);
         if (x >= texels.width) break;

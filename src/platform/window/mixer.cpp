@@ -7,7 +7,6 @@ namespace {
 
 constexpr int sample_rate = 44100;
 constexpr int buffer_samples = 1024;
-constexpr int channel_count = 32;
 constexpr int every_channel = -1;
 constexpr int forever = -1;
 
@@ -51,7 +50,12 @@ Result<> Mixer::follow(const Audio& audio) {
 
 void Mixer::set_gains(const Audio& audio) {
   Mix_VolumeMusic(volume_of(audio.gain(SoundGroup::music)));
-  Mix_Volume(every_channel, volume_of(audio.gain(SoundGroup::effects)));
+  effects_gain_ = audio.gain(SoundGroup::effects);
+  for (int channel = 0; channel < channel_count; ++channel) {
+    std::optional<double>& own = own_gains_[channel];
+    if (own && !Mix_Playing(channel)) own.reset();
+    Mix_Volume(channel, volume_of(own.value_or(effects_gain_)));
+  }
 }
 
 Result<> Mixer::carry_out(const AudioCommand& command) {
@@ -65,7 +69,7 @@ Result<> Mixer::carry_out(const AudioCommand& command) {
       }
       break;
     case play:
-    case loop: return start(*command.sound, command.action == loop);
+    case loop: return start(*command.sound, command.action == loop, command.gain);
     case stop: silence(*command.sound); break;
     case stop_group: command.group == SoundGroup::music ? Mix_HaltMusic() : Mix_HaltChannel(every_channel); break;
     case pause_all:
@@ -80,7 +84,7 @@ Result<> Mixer::carry_out(const AudioCommand& command) {
   return {};
 }
 
-Result<> Mixer::start(const Sound& sound, bool loops) {
+Result<> Mixer::start(const Sound& sound, bool loops, std::optional<double> gain) {
   if (sound.group == SoundGroup::music) {
     const std::string path = assets_ + "/" + sound.file;
     music_.reset(Mix_LoadMUS(path.c_str()));
@@ -89,7 +93,11 @@ Result<> Mixer::start(const Sound& sound, bool loops) {
   }
   const Result<Mix_Chunk*> samples = effect(sound);
   if (!samples) return samples.failure();
-  Mix_PlayChannel(free_channel(), *samples, loops ? forever : 0);
+  const int channel = Mix_PlayChannel(free_channel(), *samples, loops ? forever : 0);
+  if (channel >= 0 && channel < channel_count) {
+    own_gains_[channel] = gain;
+    Mix_Volume(channel, volume_of(gain.value_or(effects_gain_)));
+  }
   return {};
 }
 

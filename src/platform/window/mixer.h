@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -24,7 +26,7 @@ class Mixer {
 
  private:
   Result<> carry_out(const AudioCommand& command);
-  Result<> start(const Sound& sound, bool loops);
+  Result<> start(const Sound& sound, bool loops, std::optional<double> gain = std::nullopt);
   void silence(const Sound& sound);
   Result<Mix_Chunk*> effect(const Sound& sound);
   void set_gains(const Audio& audio);
@@ -35,6 +37,9 @@ class Mixer {
   bool has_device_ = false;
   std::unordered_map<const Sound*, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
+  static constexpr int channel_count = 32;
+  double effects_gain_ = 1;
+  std::array<std::optional<double>, channel_count> own_gains_;  // of the effects heard at a gain of their own
 };
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "progression/hub/status_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/fonts.h"
@@ -9,6 +10,10 @@ namespace tolvane {
 namespace {
 
 using namespace colours;
+
+// The panel's plank holds four hearts, as many as the upgrades can give; bought lives past them are not drawn, so that
+// the row never runs out over the level grid or the shop.
+constexpr int hearts_on_plank = 4;
 
 struct ItemSlot {
   SpriteId sprite;
@@ -53,8 +58,8 @@ void draw_status_panel(Canvas& canvas, const GlobalState& state) {
 
 void draw_hero_status(Canvas& canvas, const GlobalState& state, Vec view_corner) {
   canvas.draw_sprite("gui_frame"_sprite, 0, {0, 60});
-  draw_row(canvas, "hud_heart"_sprite, state.max_life, {18, 88}, 28, black);
-  draw_row(canvas, "hud_heart"_sprite, state.kelm_life, {18, 88}, 28);
+  draw_row(canvas, "hud_heart"_sprite, std::min(state.max_life, hearts_on_plank), {18, 88}, 28, black);
+  draw_row(canvas, "hud_heart"_sprite, std::min(state.kelm_life, hearts_on_plank), {18, 88}, 28);
   draw_gems(canvas, state.money);
 
   canvas.draw_sprite("hud_mobile_weapon"_sprite, static_cast<int>(state.language), view_corner + Vec{4, 198});

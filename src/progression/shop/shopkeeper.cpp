@@ -19,9 +19,6 @@ constexpr double double_scale = 1.5;
 constexpr double double_angle = 1;
 constexpr double double_alpha = 0.3;
 
-constexpr Vec light_offset{-4, -14};  // from his centre
-constexpr double light_opacity = 0.5;
-
 }  // namespace
 
 void FloatingReaper::create() {
@@ -47,7 +44,7 @@ void FloatingReaper::draw(Canvas& canvas) const {
 
 void ReaperShopkeeper::draw_end(Canvas& canvas) const { draw_hero_status(canvas, state(), canvas.view().corner()); }
 
-std::optional<Light> ReaperShopkeeper::light() const { return Light{position() + light_offset, 1, light_opacity}; }
+std::optional<Light> ReaperShopkeeper::light() const { return Light{position()}; }
 
 void ExitShop::create() {
   sprite = "exit_shop"_sprite;

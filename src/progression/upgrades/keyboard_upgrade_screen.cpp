@@ -234,8 +234,7 @@ void GameoverUpgrade::draw_gui(Canvas& canvas) const {
 // The console opens straight on the grid, and the pad's right button spends.
 void GameoverUpgrade2::create() {
   KeyboardUpgradeScreen::create();
-  in_menu = false;
-  describe();
+  open_grid();
 }
 
 KeyboardUpgradeScreen::Keys GameoverUpgrade2::read_keys() const {

@@ -4,12 +4,12 @@
 
 namespace tolvane {
 
-void Audio::start(SoundId id, AudioCommand::Action action) {
+void Audio::start(SoundId id, AudioCommand::Action action, std::optional<double> gain) {
   const Sound* sound = sounds_->find(id);
   if (!sound) return;
   if (sound->group == SoundGroup::music && music()) stop_group(SoundGroup::music);
   voices_.push_back({id, sound, sound->frames, action == AudioCommand::Action::loop});
-  commands_.push_back({action, sound->group, sound});
+  commands_.push_back({action, sound->group, sound, gain});
 }
 
 void Audio::stop(SoundId id) {

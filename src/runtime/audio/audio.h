@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct AudioCommand {
   Action action;
   SoundGroup group = SoundGroup::effects;
   const Sound* sound = nullptr;
+  std::optional<double> gain;  // a play's own, in place of its group's
 };
 
 // What the game believes is sounding, worked out from the sounds' lengths so that it is the same with or without a
@@ -24,6 +26,8 @@ class Audio {
 
   // An empty id is silence. There is one music track at a time.
   void play(SoundId sound) { start(sound, AudioCommand::Action::play); }
+  // Heard at that gain to its end, whatever its group's gain is now or becomes.
+  void play_at(SoundId sound, double gain) { start(sound, AudioCommand::Action::play, gain); }
   void loop(SoundId sound) { start(sound, AudioCommand::Action::loop); }
   void stop(SoundId sound);
   void stop_group(SoundGroup group);
@@ -59,7 +63,7 @@ class Audio {
     bool loaded = false;
   };
 
-  void start(SoundId id, AudioCommand::Action action);
+  void start(SoundId id, AudioCommand::Action action, std::optional<double> gain = std::nullopt);
   GroupState& state_of(SoundGroup group) { return groups_[group == SoundGroup::effects]; }
   const GroupState& state_of(SoundGroup group) const { return groups_[group == SoundGroup::effects]; }
 

@@ -11,7 +11,8 @@ namespace tolvane {
 // There is one typeface, whose glyphs are 16 pixels tall and 8 or 16 wide, so text is measured with no font at hand.
 struct Font {
   int scale = 1;
-  bool bold = false;  // thickens the narrow glyphs by a pixel without widening them
+  bool bold = false;   // thickens the narrow glyphs by a pixel without widening them
+  bool heavy = false;  // thickens the wide glyphs too, within their cells
 
   constexpr int line_height() const { return 16 * scale; }
   friend constexpr bool operator==(Font, Font) = default;

@@ -137,10 +137,11 @@ void KelmEndgame::sound_footsteps() {
 
 void KelmEndgame::collisions() { touch(kind_of<SparkleMarker>, &KelmEndgame::collision_SparkleMarker); }
 
+// Rising from the marker over his width, the sparkles higher than the puffs, as the title's runners' do.
 void KelmEndgame::collision_SparkleMarker(Instance& marker) {
-  const double half_width = sprite_size().x / 2;
-  const Box spread{marker.x - half_width, marker.y, marker.x + half_width, marker.y + cell_size};
-  ConfettiBurst(world(), spread, spread);
+  const Vec at = marker.position();
+  const double width = sprite_size().x;
+  ConfettiBurst(world(), {at.x - 4, at.y - 16, at.x + width, at.y}, {at.x - 4, at.y - 64, at.x + width, at.y});
 }
 
 void KelmEndgame::alarm_1() {
@@ -185,7 +186,7 @@ void KelmEndgame::draw(Canvas& canvas) const {
   canvas.draw_sprite(picture, pose == Pose::walk ? image_index : 0, {std::round(x), std::round(y)});
 }
 
-TypewriterBox::Layout EndPlayertext2::layout() const { return {{362, 200}, 2, fonts::upgrade3}; }
+TypewriterBox::Layout EndPlayertext2::layout() const { return {{362, 200}, 2, fonts::upgrade3_in(state().language)}; }
 
 void EndPlayertext2::create() {
   depth = depths::speech;
@@ -240,15 +241,17 @@ void EndgameControl::alarm_1() {
 void EndgameControl::draw(Canvas& canvas) const {
   canvas.draw_rectangle(Box::at({}, world().room_size()), {colours::black, rec_alpha});
   if (skip_count) {
-    canvas.draw_text_outlined(hint_place, tr("ending.skip"_text),
-                              {.font = fonts::upgrade3, .alpha = text_alpha, .align = Align::right});
+    canvas.draw_text_outlined(
+        hint_place, tr("ending.skip"_text),
+        {.font = fonts::upgrade3_in(state().language), .alpha = text_alpha, .align = Align::right});
   }
   if (credits) draw_credits(canvas);
 }
 
 void EndgameControl::draw_credits(Canvas& canvas) const {
   const auto write = [&](Vec at, TextId text, Colour colour) {
-    canvas.draw_text_outlined(at, tr(text), {.font = fonts::upgrade3, .colour = colour, .align = Align::centre});
+    canvas.draw_text_outlined(at, tr(text),
+                              {.font = fonts::upgrade3_in(state().language), .colour = colour, .align = Align::centre});
   };
   Vec at{left_column, credits_top};
   for (const Credit& credit : credit_list) {
