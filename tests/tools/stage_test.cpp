@@ -15,7 +15,7 @@ namespace {
 // What the script printed, and then why it stopped, if it did.
 std::string play(const std::string& script) {
   std::ostringstream out;
-  const Result<> played = Stage(*find_assets(), game_content(), out, out).play(SourceFile{"a", script});
+  const Result<> played = Stage(*find_assets(), game_content(), out).play(SourceFile{"a", script});
   return out.str() + played.failure().reason;
 }
 
@@ -66,7 +66,7 @@ TEST(Stage, EveryRoomReadsAndPlacesOnlyWhatItsKindsTake) {
 TEST(Stage, ARoomThatDidNotReadStopsTheScriptThatNamesIt) {
   const BrokenRooms broken{{"attic", "data/rooms/attic.room:3: no line begins with 'sise'"}};
   std::ostringstream out;
-  const Result<> played = Stage(*find_assets(), game_content(), out, out, &broken).play(SourceFile{"a", "room attic"});
+  const Result<> played = Stage(*find_assets(), game_content(), out, &broken).play(SourceFile{"a", "room attic"});
   EXPECT_EQ(played.failure().reason, "a:1: data/rooms/attic.room:3: no line begins with 'sise'");
 }
 

@@ -25,7 +25,7 @@ int play_script(std::string_view name, std::istream& script) {
   const Result<Content> content = load_content(*assets, &broken);
   if (!content) return fail(content.failure(), bad_assets);
 
-  Stage stage(*assets, *content, std::cout, std::cerr, &broken);
+  Stage stage(*assets, *content, std::cout, &broken);
   int number = 0;
   for (std::string text; std::getline(script, text);) {
     if (const Result<> played = stage.play(Line{name, ++number, trimmed(text)}); !played) {

@@ -83,9 +83,8 @@ const Stage::Command Stage::commands[] = {
     {"window", Command::When::in_a_room, &Stage::window},
 };
 
-Stage::Stage(std::string assets, const Content& content, std::ostream& out, std::ostream& warnings,
-             const BrokenRooms* broken)
-    : assets_(std::move(assets)), content_(content), broken_(broken), out_(out), warnings_(warnings) {}
+Stage::Stage(std::string assets, const Content& content, std::ostream& out, const BrokenRooms* broken)
+    : assets_(std::move(assets)), content_(content), broken_(broken), out_(out) {}
 
 Result<> Stage::play(const SourceFile& script) {
   for (const Line& line : lines_of(script)) {
@@ -304,7 +303,7 @@ std::vector<std::string> every_room_fault(const std::string& assets, const Conte
   std::ostringstream ignored;
   for (const Room& room : content.rooms) {
     // A room of its own for each, as the game starts in it.
-    std::ranges::move(Stage(assets, content, ignored, ignored).room_faults(room.name), std::back_inserter(faults));
+    std::ranges::move(Stage(assets, content, ignored).room_faults(room.name), std::back_inserter(faults));
   }
   return faults;
 }

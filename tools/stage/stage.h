@@ -21,10 +21,9 @@ namespace tolvane {
 // Plays a script against the real game with no window, sound or waiting. docs/stage.md lists the commands.
 class Stage {
  public:
-  // Answers go to `out`, and warnings to `warnings`. The content, and the rooms that did not read and were left out
-  // of it, must outlive the stage.
-  Stage(std::string assets, const Content& content, std::ostream& out, std::ostream& warnings,
-        const BrokenRooms* broken = nullptr);
+  // Answers go to `out`. The content, and the rooms that did not read and were left out of it, must outlive the
+  // stage.
+  Stage(std::string assets, const Content& content, std::ostream& out, const BrokenRooms* broken = nullptr);
 
   // Stops at the first bad line, and says which it is.
   Result<> play(const SourceFile& script);
@@ -70,7 +69,6 @@ class Stage {
   const Content& content_;
   const BrokenRooms* broken_;
   std::ostream& out_;
-  std::ostream& warnings_;
 
   const Edition* edition_ = &phone_edition;
   std::uint64_t seed_ = 1;
