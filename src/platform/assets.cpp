@@ -14,6 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The texts, rooms and themes are copies of data/'s, and a mistake in one is mended there: it is named so.
+Result<SourceFile> read_copy(const std::string& folder, const fs::path& path) {
+  Result<SourceFile> file = read_source(path);
+  if (file) file->name = (fs::path("data") / path.lexically_relative(folder)).string();
+  return file;
+}
+
 // Every file with that extension in the folder and below it, in order of their paths.
 Result<std::vector<SourceFile>> read_sources(const std::string& folder, std::string_view extension) {
   std::error_code error;
@@ -26,7 +33,7 @@ Result<std::vector<SourceFile>> read_sources(const std::string& folder, std::str
 
   std::vector<SourceFile> files;
   for (const fs::path& path : paths) {
-    Result<SourceFile> file = read_source(path);
+    Result<SourceFile> file = read_copy(fs::path(folder).parent_path(), path);
     if (!file) return file.failure();
     files.push_back(std::move(*file));
   }
@@ -52,16 +59,23 @@ Result<> load_texts(const std::string& folder, TextTable& texts) {
   return {};
 }
 
-Result<> load_rooms(const std::string& folder, Content& content) {
+// "data/rooms/keep/w1_1.room" gives "w1_1", which is also what parse_room names the room.
+std::string room_name_of(const std::string& path) { return fs::path(path).stem().string(); }
+
+Result<> load_rooms(const std::string& folder, Content& content, BrokenRooms* broken) {
   const Result<RoomKit> kit = load_room_kit(folder, content.sprite_index);
   if (!kit) return kit.failure();
   const Result<std::vector<SourceFile>> files = read_sources(folder + "/rooms", ".room");
   if (!files) return files.failure();
   for (const SourceFile& file : *files) {
     Result<Room> room = parse_room(file, *kit);
-    if (!room) return room.failure();
-    const Name<Room> name(room->name);
-    if (!content.rooms.add(name, std::move(*room))) return Failure{file.name + ": another room has this name"};
+    if (room) {
+      const Name<Room> name(room->name);
+      if (content.rooms.add(name, std::move(*room))) continue;
+    }
+    const Failure failure = room ? Failure{file.name + ": another room has this name"} : room.failure();
+    if (!broken) return failure;
+    broken->emplace(room_name_of(file.name), failure.reason);
   }
   return {};
 }
@@ -69,7 +83,7 @@ Result<> load_rooms(const std::string& folder, Content& content) {
 }  // namespace
 
 Result<RoomKit> load_room_kit(const std::string& folder, const SpriteIndex& sprites) {
-  const Result<SourceFile> legend_file = read_source(folder + "/rooms/legend.txt");
+  const Result<SourceFile> legend_file = read_copy(folder, folder + "/rooms/legend.txt");
   if (!legend_file) return legend_file.failure();
   const Result<Legend> legend = parse_legend(*legend_file, sprites);
   if (!legend) return legend.failure();
@@ -94,12 +108,12 @@ Result<std::string> find_assets() {
   return folder;
 }
 
-Result<Content> load_content(const std::string& folder) {
+Result<Content> load_content(const std::string& folder, BrokenRooms* broken) {
   Content content;
   Result<> loaded = load_index(folder + "/sprites.txt", parse_sprite_index, content.sprite_index);
   if (loaded) loaded = load_index(folder + "/sounds.txt", parse_sound_index, content.sounds);
   if (loaded) loaded = load_texts(folder + "/texts", content.texts);
-  if (loaded) loaded = load_rooms(folder, content);
+  if (loaded) loaded = load_rooms(folder, content, broken);
   if (!loaded) return loaded.failure();
   return content;
 }

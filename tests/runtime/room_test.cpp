@@ -120,6 +120,16 @@ TEST_F(RoomFile, MistakesAreReportedWithFileAndLine) {
   EXPECT_EQ(parse("", "tiles ice").failure().reason, "themes/cave.theme:1: no sprite is called 'ice_fill'");
 }
 
+// A misspelt kind is found when the room is entered, and blamed on the line that holds it: for a character of the
+// room's own legend that is the legend line, not each row it stands in.
+TEST_F(RoomFile, WhatIsPlacedBlamesTheLineThatNamedIt) {
+  const Result<Room> room = parse("size 3 2\np Pilbug\ngrid\np.p\n@^.\n\ncell 1 0 Bat");
+  ASSERT_TRUE(room) << room.failure().reason;
+  std::vector<std::string> lines;
+  for (const Placement& each : room->placements) lines.push_back(each.kind + " " + to_text(each.line));
+  EXPECT_THAT(lines, ElementsAre("Pilbug 2", "Pilbug 2", "Hero 5", "Spike 5", "Bat 7"));
+}
+
 TEST_F(RoomFile, TilesHaveEdgesTowardTheAirButNotAtTheRoomsEdge) {
   const Result<Room> room = parse("theme cave\nsize 4 6\ngrid\n.\n.#\n.\n#*\n#*\n#*", "tiles rock");
   const Box view{0, 0, 128, 192};

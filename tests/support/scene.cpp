@@ -28,10 +28,29 @@ bool any_command(const Screen& screen, Predicate matches) {
 
 }  // namespace
 
-const Content& game_content() {
-  static const Content content = required(load_content(required(find_assets())));
-  return content;
+namespace {
+
+struct LoadedContent {
+  BrokenRooms broken;
+  Content content;
+};
+
+// A room that does not read is left out, so that it fails its own test and the one that reads every room, and not
+// every test that loads the content.
+const LoadedContent& loaded_content() {
+  static const LoadedContent loaded = [] {
+    LoadedContent loading;
+    loading.content = required(load_content(required(find_assets()), &loading.broken));
+    return loading;
+  }();
+  return loaded;
 }
+
+}  // namespace
+
+const Content& game_content() { return loaded_content().content; }
+
+const BrokenRooms& broken_rooms() { return loaded_content().broken; }
 
 Scene::Scene(const Edition& edition, std::uint64_t seed) : edition_(edition), seed_(seed) {}
 

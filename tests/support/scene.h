@@ -9,6 +9,7 @@
 #include "app/editions.h"
 #include "frame/game.h"
 #include "hero/player/player.h"
+#include "platform/assets.h"
 #include "platform/files/memory_files.h"
 #include "platform/headless_system.h"
 
@@ -16,6 +17,8 @@ namespace tolvane {
 
 // The built assets, loaded once.
 const Content& game_content();
+// The rooms of the assets that did not read, which `game_content` leaves out.
+const BrokenRooms& broken_rooms();
 
 // The real game with no window, and a player's hands on it.
 class Scene {

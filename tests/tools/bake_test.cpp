@@ -15,7 +15,7 @@ class Bake : public testing::Test {
   }
 
   Result<std::vector<BakedSprite>> try_bake(const std::string& text) {
-    return bake_files({{"a.art", "legend abc=red0 xyz=blue0 k=ink0\ngrid hook\nab\nc\n\n" + text}}, studio);
+    return bake_files({{"a.art", "legend abc=red0 xyz=blue0 k=ink0\ngrid hook\nab\nc.\n\n" + text}}, studio);
   }
 
   std::vector<BakedSprite> bake(const std::string& text) {
@@ -91,6 +91,9 @@ TEST_F(Bake, LetteringHasAFrameForEachLanguageAtScreenResolution) {
 TEST_F(Bake, MistakesAreReportedWithFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"grid g\naa\naq", "a.art:8: the legend has no 'q'"},
+      {"grid g\naa\naaa", "a.art:8: the row is 3 wide, the first row 2"},
+      {"grid g\naa\na", "a.art:8: the row is 1 wide, the first row 2"},
+      {"grid g\na aa\na aaa", "a.art:8: the row is 3 wide, frame 1's first row 2"},
       {"sprite s\nframe hok", "a.art:7: no drawing is called 'hok'"},
       {"sprite s = hook at 1", "a.art:6: 'at' takes 2 number(s)"},
       {"sprite s\nsprite t = hook", "a.art:6: 's' has no frames"},

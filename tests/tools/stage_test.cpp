@@ -15,7 +15,7 @@ namespace {
 // What the script printed, and then why it stopped, if it did.
 std::string play(const std::string& script) {
   std::ostringstream out;
-  const Result<> played = Stage(*find_assets(), game_content(), out, out).play(SourceFile{"a", script});
+  const Result<> played = Stage(*find_assets(), game_content(), out).play(SourceFile{"a", script});
   return out.str() + played.failure().reason;
 }
 
@@ -56,6 +56,18 @@ TEST(Stage, ABadLineIsReportedWithItsNumber) {
       {"boot\nspawn Player 1e99 0", "a:2: X and Y must be pixels"},
   };
   for (const auto& [script, complaint] : cases) EXPECT_EQ(play(script), complaint);
+}
+
+// The build runs the same check, and stops at the first bad room; this names every one of them.
+TEST(Stage, EveryRoomReadsAndPlacesOnlyWhatItsKindsTake) {
+  EXPECT_EQ(every_room_fault(*find_assets(), game_content(), broken_rooms()), std::vector<std::string>());
+}
+
+TEST(Stage, ARoomThatDidNotReadStopsTheScriptThatNamesIt) {
+  const BrokenRooms broken{{"attic", "data/rooms/attic.room:3: no line begins with 'sise'"}};
+  std::ostringstream out;
+  const Result<> played = Stage(*find_assets(), game_content(), out, &broken).play(SourceFile{"a", "room attic"});
+  EXPECT_EQ(played.failure().reason, "a:1: data/rooms/attic.room:3: no line begins with 'sise'");
 }
 
 TEST(Stage, TheToolSavesPicturesWithNoDisplayAndExitsWith2OnABadLine) {

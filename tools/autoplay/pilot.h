@@ -26,7 +26,7 @@ struct Outcome {
 // Plays the game by writing a stage script and having it played as it is written, so the script is all that happened.
 class Pilot {
  public:
-  Pilot(const std::string& assets, const Content& content) : stage_(assets, content, ignored_, warnings_) {}
+  Pilot(const std::string& assets, const Content& content) : stage_(assets, content, ignored_) {}
 
   const Game& game() { return stage_.game(); }
   const std::string& script() const { return script_; }
@@ -54,7 +54,6 @@ class Pilot {
   void hold(Hands hands);
 
   std::ostringstream ignored_;
-  std::ostringstream warnings_;
   Stage stage_;
   std::string script_;
   std::size_t last_run_at_ = std::string::npos;  // where the last line begins, if it is a `run`

@@ -116,18 +116,31 @@ class ArtFile {
     words.expect_end();
 
     Frames frames;
+    std::vector<std::string_view> widths;  // the first row of each frame
     for (int y = 0; at_grid_row(); ++y) {
       blamed_ = &lines_[next_++];
       const auto rows = blamed_->words();
       if (y == 0) frames.resize(rows.size());
+      if (y == 0) widths.assign(rows.begin(), rows.end());
       if (rows.size() != frames.size()) throw Mistake("the first row has " + to_text(frames.size()) + " frame(s)");
-      for (std::size_t frame = 0; frame < rows.size(); ++frame) frames[frame].lay(grid_row(rows[frame], y, legend));
+      for (std::size_t frame = 0; frame < rows.size(); ++frame) {
+        expect_width(rows[frame].size(), widths[frame].size(), frame, frames.size());
+        frames[frame].lay(grid_row(rows[frame], y, legend));
+      }
     }
     if (frames.empty()) throw Mistake("a grid needs rows");
     if (even || odd) {
       for (Picture& frame : frames) frame = made_symmetric(frame, odd);
     }
     scope_.drawings[name] = std::move(frames);
+  }
+
+  // Every row of a frame is as wide as its first, so that a letter too many or too few shows here and not as a
+  // shifted or stray pixel on the sheet.
+  static void expect_width(std::size_t width, std::size_t first, std::size_t frame, std::size_t frames) {
+    if (width == first) return;
+    const std::string which = frames > 1 ? "frame " + to_text(frame) + "'s first row" : "the first row";
+    throw Mistake("the row is " + to_text(width) + " wide, " + which + " " + to_text(first));
   }
 
   bool at_grid_row() const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 
 #include "app/staging.h"
 #include "frame/contracts.h"
@@ -81,8 +83,8 @@ const Stage::Command Stage::commands[] = {
     {"window", Command::When::in_a_room, &Stage::window},
 };
 
-Stage::Stage(std::string assets, const Content& content, std::ostream& out, std::ostream& warnings)
-    : assets_(std::move(assets)), content_(content), out_(out), warnings_(warnings) {}
+Stage::Stage(std::string assets, const Content& content, std::ostream& out, const BrokenRooms* broken)
+    : assets_(std::move(assets)), content_(content), broken_(broken), out_(out) {}
 
 Result<> Stage::play(const SourceFile& script) {
   for (const Line& line : lines_of(script)) {
@@ -155,13 +157,30 @@ Result<> Stage::boot(Arguments) {
   return {};
 }
 
-Result<> Stage::room(Arguments arguments) {
-  const Room* const found = content_.find_room(arguments[0]);
-  if (!found) return unknown("room", arguments[0]);
-  start_in_room(game(), *found, room_named(arguments[0]).value_or(RoomId::blank));
-  for (const std::string& fault : game().room_faults()) warnings_ << fault << '\n';
+std::vector<std::string> Stage::room_faults(std::string_view name) {
+  if (broken_) {
+    if (const auto why = broken_->find(name); why != broken_->end()) return {why->second};
+  }
+  const Room* const found = content_.find_room(name);
+  if (!found) return {};
+  start_in_room(game(), *found, room_named(name).value_or(RoomId::blank));
   in_a_room_ = true;
-  return {};
+  // A misspelt kind in the legend is placed, and found wanting, in every cell that the character fills.
+  std::vector<std::string> faults;
+  for (const std::string& fault : game().room_faults()) {
+    if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
+  }
+  return faults;
+}
+
+Result<> Stage::room(Arguments arguments) {
+  const bool broken = broken_ && broken_->contains(arguments[0]);
+  if (!broken && !content_.find_room(arguments[0])) return unknown("room", arguments[0]);
+  const std::vector<std::string> faults = room_faults(arguments[0]);
+  if (faults.empty()) return {};
+  std::string reason;
+  for (const std::string& fault : faults) reason += (reason.empty() ? "" : "\n") + fault;
+  return Failure{reason};
 }
 
 Result<> Stage::hold(std::string_view name, bool held) {
@@ -275,6 +294,18 @@ Result<> Stage::window(Arguments) {
   const Result<> played = (*opened)->play(game());
   game().set_host(headless);
   return played;
+}
+
+std::vector<std::string> every_room_fault(const std::string& assets, const Content& content,
+                                          const BrokenRooms& broken) {
+  std::vector<std::string> faults;
+  for (const auto& [name, why] : broken) faults.push_back(why);
+  std::ostringstream ignored;
+  for (const Room& room : content.rooms) {
+    // A room of its own for each, as the game starts in it.
+    std::ranges::move(Stage(assets, content, ignored).room_faults(room.name), std::back_inserter(faults));
+  }
+  return faults;
 }
 
 }  // namespace tolvane

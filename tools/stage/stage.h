@@ -4,9 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/editions.h"
 #include "frame/game.h"
+#include "platform/assets.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/headless_system.h"
@@ -19,8 +21,9 @@ namespace tolvane {
 // Plays a script against the real game with no window, sound or waiting. docs/stage.md lists the commands.
 class Stage {
  public:
-  // Answers go to `out`, and what is wrong in a room's file to `warnings`. The content must outlive the stage.
-  Stage(std::string assets, const Content& content, std::ostream& out, std::ostream& warnings);
+  // Answers go to `out`. The content, and the rooms that did not read and were left out of it, must outlive the
+  // stage.
+  Stage(std::string assets, const Content& content, std::ostream& out, const BrokenRooms* broken = nullptr);
 
   // Stops at the first bad line, and says which it is.
   Result<> play(const SourceFile& script);
@@ -28,6 +31,9 @@ class Stage {
 
   // Made on first use, from the edition, system, seed and saves given until then.
   Game& game();
+
+  // What is wrong in the room's file: why it did not read, or each placement that no kind can make or set up.
+  std::vector<std::string> room_faults(std::string_view name);
 
  private:
   using Arguments = std::span<const std::string_view>;
@@ -61,8 +67,8 @@ class Stage {
 
   std::string assets_;
   const Content& content_;
+  const BrokenRooms* broken_;
   std::ostream& out_;
-  std::ostream& warnings_;
 
   const Edition* edition_ = &phone_edition;
   std::uint64_t seed_ = 1;
@@ -77,5 +83,8 @@ class Stage {
   Controls controls_;
   int taps_ = 0;
 };
+
+// The faults of every room of the content and of every room left out of it, each once.
+std::vector<std::string> every_room_fault(const std::string& assets, const Content& content, const BrokenRooms& broken);
 
 }  // namespace tolvane

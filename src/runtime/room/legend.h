@@ -20,6 +20,9 @@ struct Meaning {
   bool is_ground = false;
   const Sprite* sprite = nullptr;
   Footing footing = Footing::standing;
+  // The room's own legend line that gave the meaning, which its placements blame; 0 for the legend of all rooms and
+  // the theme's, whose placements blame the grid's row.
+  int line = 0;
 };
 
 using Legend = std::map<char, Meaning>;

@@ -87,7 +87,9 @@ class RoomReader {
     if (words[0].size() == 1 && legend_.contains(words[0][0])) {
       return line.failure(in_quotes(words[0]) + " already has a meaning in this room");
     }
-    return parse_legend_line(line, words, kit_.sprites, legend_);
+    if (Result<> parsed = parse_legend_line(line, words, kit_.sprites, legend_); !parsed) return parsed;
+    legend_[words[0][0]].line = line.number;
+    return {};
   }
 
   Result<> read_theme(const Line& line, Words words) {
@@ -190,7 +192,7 @@ class RoomReader {
     taken_.push_back(cell);
     if (meaning.sprite) add_prop(Decoration::in_cell(*meaning.sprite, meaning.footing, cell));
     if (!meaning.placement) return;
-    list.push_back(placed(*meaning.placement, cell.corner(), line.number));
+    list.push_back(placed(*meaning.placement, cell.corner(), meaning.line != 0 ? meaning.line : line.number));
     list.back().in_cell = true;
   }
 
