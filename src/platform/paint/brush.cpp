@@ -158,6 +158,11 @@ void Brush::stamp_plain(const Stamp& stamp, const Area& whole, const Area& shown
       const Pixel* source = stamp.row(row) + (left - whole.left) / zoom;
       if constexpr (zoom == 2) {
         const int cut = (left - whole.left) % 2;
+        // Most of a frame's pixels: straight into both rows.
+        if (run.opaque && cut == 0 && count % 2 == 0 && bottom - top == 2) {
+          double_row_twice(target.row(top) + left, target.row(top + 1) + left, source, count / 2);
+          continue;
+        }
         double_row(scratch_.data(), source, (cut + count + 1) / 2);
         source = scratch_.data() + cut;
       }

@@ -36,6 +36,13 @@ void Cover::paint_opaque(const Area& area, int index) {
   }
 }
 
+void Cover::settle() {
+  last_in_row_.assign(rows_, nobody);
+  for (int row = 0; row < rows_; ++row) {
+    last_in_row_[row] = *std::max_element(&last_at(0, row), &last_at(0, row) + columns_);
+  }
+}
+
 const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
   parts_.clear();
   const Area inside = area.within({0, 0, width_, height_});
@@ -44,6 +51,7 @@ const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
 
   bool hidden_anywhere = false;
   for (int row = blocks.top; row < blocks.bottom && !hidden_anywhere; ++row) {
+    if (last_in_row_[row] <= index) continue;
     for (int column = blocks.left; column < blocks.right; ++column) {
       if (last_at(column, row) > index) {
         hidden_anywhere = true;
@@ -57,8 +65,12 @@ const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
   }
 
   // Row by row of blocks, the runs of seen blocks; a run just under one of the same width grows that one downward.
+  // The parts that reach down to the row, left to right, are the ones it may grow.
+  open_.clear();
   for (int row = blocks.top; row < blocks.bottom; ++row) {
     const int top = std::max(row * block, inside.top), bottom = std::min((row + 1) * block, inside.bottom);
+    still_open_.clear();
+    std::size_t above = 0;
     for (int column = blocks.left; column < blocks.right;) {
       if (last_at(column, row) > index) {
         ++column;
@@ -67,15 +79,16 @@ const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
       const int first = column;
       while (column < blocks.right && last_at(column, row) <= index) ++column;
       const Area span{std::max(first * block, inside.left), top, std::min(column * block, inside.right), bottom};
-      const auto above = std::ranges::find_if(parts_, [&](const Area& part) {
-        return part.left == span.left && part.right == span.right && part.bottom == span.top;
-      });
-      if (above != parts_.end()) {
-        above->bottom = span.bottom;
+      while (above < open_.size() && parts_[open_[above]].left < span.left) ++above;
+      if (above < open_.size() && parts_[open_[above]].left == span.left && parts_[open_[above]].right == span.right) {
+        parts_[open_[above]].bottom = span.bottom;
+        still_open_.push_back(open_[above]);
       } else {
+        still_open_.push_back(parts_.size());
         parts_.push_back(span);
       }
     }
+    open_.swap(still_open_);
   }
   return parts_;
 }

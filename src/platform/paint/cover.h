@@ -33,6 +33,9 @@ class Cover {
   template <class Spans>
   void paint_opaque_rows(const Area& around, int index, int first_row, int rows_alike, Spans opaque_spans_of_row);
 
+  // Once every command is noted, before the first `seen_parts`.
+  void settle();
+
   // The parts of `area` in which command `index` can still be seen, as few rectangles as the blocks allow.
   // `area` itself, unchanged, when nothing later covers any of it.
   const std::vector<Area>& seen_parts(const Area& area, int index);
@@ -45,7 +48,9 @@ class Cover {
   int width_, height_;
   int columns_, rows_;
   std::vector<int> last_;
+  std::vector<int> last_in_row_;  // the latest command that covers any block of each row
   std::vector<Area> parts_;
+  std::vector<std::size_t> open_, still_open_;
   std::vector<std::pair<int, int>> common_, row_;  // spans opaque in every row so far, and in this one
 };
 

@@ -96,6 +96,7 @@ void Painter::paint_layer(const DrawList& picture, ImageView target, Backing bac
   for (std::size_t index = 0; leaves_out_covered_ && index < picture.commands.size() && !failure_; ++index) {
     note_opaque(picture.commands[index], brush, cover, static_cast<int>(index));
   }
+  cover.settle();
   if (backing == Backing::black) {
     for (const Area& part : cover.seen_parts(brush.everywhere(), Cover::nobody)) {
       for (int y = part.top; y < part.bottom; ++y) {

@@ -71,6 +71,21 @@ inline void double_row(Pixel* row, const Pixel* source, int count) {
   for (; x < count; ++x) row[2 * x] = row[2 * x + 1] = source[x];
 }
 
+// Writes each of `count` pixels twice across, into both rows.
+inline void double_row_twice(Pixel* upper, Pixel* lower, const Pixel* source, int count) {
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const quads::Quad quad = quads::load(source + x);
+    const quads::Quad left = __builtin_shufflevector(quad, quad, 0, 0, 1, 1);
+    const quads::Quad right = __builtin_shufflevector(quad, quad, 2, 2, 3, 3);
+    quads::store(upper + 2 * x, left);
+    quads::store(upper + 2 * x + 4, right);
+    quads::store(lower + 2 * x, left);
+    quads::store(lower + 2 * x + 4, right);
+  }
+  for (; x < count; ++x) upper[2 * x] = upper[2 * x + 1] = lower[2 * x] = lower[2 * x + 1] = source[x];
+}
+
 inline void tint_row(Pixel* row, int count, Pixel tint) {
   quads::update(row, count, [tint](auto quad) { return quads::multiplied(quad, quads::Quad{} + tint); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/world/instance.h"
+#include "runtime/world/packed_grid.h"
 #include "runtime/world/spatial_grid.h"
 
 namespace tolvane {
@@ -36,7 +37,8 @@ struct Population {
 
   // Movers are few, and searched one by one. When a phase has searched long, they are put in a grid for the rest of it.
   struct Crowd {
-    SpatialGrid grid;
+    PackedGrid grid;
+    std::vector<PackedGrid::Item> boxes;  // what the grid is made from, kept for its room
     std::size_t searched = 0;
     std::size_t gridded = 0;  // how many of everybody's `running`
   };

@@ -21,8 +21,9 @@ bool World::crowd_is_gridded(std::size_t about_to_search) const {
   const std::vector<Instance*>& movers = everybody().running;
   crowd.searched += about_to_search;
   if (crowd.gridded == 0 && crowd.searched > searches_worth_a_grid * movers.size()) {
-    crowd.grid.reset(room_size());
-    for (const Instance* mover : movers) crowd.grid.insert(mover->id_.slot, mover->box().grown(crowd_slack));
+    crowd.boxes.clear();
+    for (const Instance* mover : movers) crowd.boxes.push_back({mover->id_.slot, mover->box().grown(crowd_slack)});
+    crowd.grid.build(room_size(), crowd.boxes);
     crowd.gridded = movers.size();
   }
   return crowd.gridded != 0;
