@@ -179,6 +179,9 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
     return mirrored ? whole.right - column * texel_width : whole.left + column * texel_width;
   };
   const Pixel tint = to_pixel(style.colour, style.alpha);
+  // At one or two pixels a texel the sampling comes to copying or doubling, which is quicker: glows and tinted
+  // pictures are mostly drawn so.
+  const int zoom = mirrored ? 0 : whole.width() == stamp.width() ? 1 : whole.width() == 2 * stamp.width() ? 2 : 0;
 
   for (int y = shown.top; y < shown.bottom;) {
     const int row = row_at(y);
@@ -189,11 +192,17 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
       count = std::min(static_cast<int>(to) + 1, shown.right) - left;
     }
     const Pixel* const texels = stamp.row(row);
-    for (int x = 0; x < count; ++x) scratch_[x] = texels[column_at(left + x)];
-    if (tint != untinted) tint_row(scratch_.data(), count, tint);
-    for (; y < shown.bottom && row_at(y) == row; ++y) {
-      blend_row(target_.row(y) + left, scratch_.data(), count, style.blend);
+    Pixel* source = scratch_.data();
+    if (const int from_edge = left - whole.left; zoom == 2) {
+      double_row(source, texels + from_edge / 2, (from_edge % 2 + count + 1) / 2);
+      source += from_edge % 2;
+    } else if (zoom == 1) {
+      copy_row(source, texels + from_edge, count);
+    } else {
+      for (int x = 0; x < count; ++x) source[x] = texels[column_at(left + x)];
     }
+    if (tint != untinted) tint_row(source, count, tint);
+    for (; y < shown.bottom && row_at(y) == row; ++y) blend_row(target_.row(y) + left, source, count, style.blend);
   }
 }
 

@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-// The painter's inner loops. They take four pixels at a time, in the compiler's portable vectors.
+// The painter's inner loops. They take four pixels at a time in the compiler's portable vectors, or eight where the
+// processor has wider ones (the `wide_` rows below).
 
 namespace quads {
 
@@ -16,40 +17,92 @@ using Quad [[gnu::vector_size(16)]] = Pixel;
 using Halves [[gnu::vector_size(16)]] = std::uint16_t;
 using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
 
-inline Quad load(const Pixel* from) {
-  Quad quad;
-  std::memcpy(&quad, from, sizeof quad);
-  return quad;
+// The lanes of the same width as a vector of pixels.
+template <class Pixels>
+struct Lanes {
+  using Halves [[gnu::vector_size(sizeof(Pixels))]] = std::uint16_t;
+  using Bytes [[gnu::vector_size(sizeof(Pixels))]] = std::uint8_t;
+};
+
+template <class Pixels = Quad>
+[[gnu::always_inline]] inline Pixels load(const Pixel* from) {
+  Pixels pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
 }
 
-inline void store(Pixel* to, Quad quad) { std::memcpy(to, &quad, sizeof quad); }
+template <class Pixels>
+[[gnu::always_inline]] inline void store(Pixel* to, Pixels pixels) {
+  std::memcpy(to, &pixels, sizeof pixels);
+}
 
 // Replaces each pixel of `row` by `operation` of it and of its counterparts in the other rows.
-inline void update(Pixel* row, int count, auto operation, const auto*... others) {
+template <class Pixels = Quad>
+[[gnu::always_inline]] inline void update(Pixel* row, int count, auto operation, const auto*... others) {
+  constexpr int lanes = sizeof(Pixels) / sizeof(Pixel);
   int x = 0;
-  for (; x + 4 <= count; x += 4) store(row + x, operation(load(row + x), load(others + x)...));
-  for (; x < count; ++x) row[x] = operation(Quad{row[x]}, Quad{others[x]}...)[0];
+  for (; x + lanes <= count; x += lanes) {
+    store(row + x, operation(load<Pixels>(row + x), load<Pixels>(others + x)...));
+  }
+  for (; x < count; ++x) row[x] = operation(Pixels{row[x]}, Pixels{others[x]}...)[0];
 }
 
 // The factors run from 0 to 256.
-inline Quad scaled(Quad quad, Halves red_blue, Halves alpha_green) {
-  return Quad((Halves(quad) & 255) * red_blue >> 8 | ((Halves(quad) >> 8) * alpha_green & 0xFF00));
+template <class Pixels, class Halves = typename Lanes<Pixels>::Halves>
+[[gnu::always_inline]] inline Pixels scaled(Pixels pixels, Halves red_blue, Halves alpha_green) {
+  return Pixels((Halves(pixels) & 255) * red_blue >> 8 | ((Halves(pixels) >> 8) * alpha_green & 0xFF00));
 }
 
-inline Quad multiplied(Quad a, Quad b) { return scaled(a, (Halves(b) & 255) + 1, (Halves(b) >> 8) + 1); }
+template <class Pixels, class Halves = typename Lanes<Pixels>::Halves>
+[[gnu::always_inline]] inline Pixels multiplied(Pixels a, Pixels b) {
+  return scaled(a, Halves((Halves(b) & 255) + 1), Halves((Halves(b) >> 8) + 1));
+}
 
-inline Quad over(Quad below, Quad above) {
-  const Quad alpha = above >> 24;
+template <class Pixels, class Halves = typename Lanes<Pixels>::Halves>
+[[gnu::always_inline]] inline Pixels over(Pixels below, Pixels above) {
+  const Pixels alpha = above >> 24;
   const Halves rest = 256 - Halves(alpha | alpha << 16);
   return above + scaled(below, rest, rest);
 }
 
-inline Quad added(Quad below, Quad above) {
+template <class Pixels, class Bytes = typename Lanes<Pixels>::Bytes>
+[[gnu::always_inline]] inline Pixels added(Pixels below, Pixels above) {
   const Bytes headroom = Bytes(~below), light = Bytes(above);
-  return below + Quad(light < headroom ? light : headroom);
+  return below + Pixels(light < headroom ? light : headroom);
+}
+
+template <class Pixels>
+[[gnu::always_inline]] inline void blend(Pixel* row, const Pixel* source, int count, Blend blend) {
+  switch (blend) {
+    case Blend::normal:
+      return update<Pixels>(
+          row, count, [](auto below, auto above) [[gnu::always_inline]] { return over(below, above); }, source);
+    case Blend::add:
+      return update<Pixels>(
+          row, count, [](auto below, auto above) [[gnu::always_inline]] { return added(below, above); }, source);
+    case Blend::subtract:
+      return update<Pixels>(
+          row, count, [](auto below, auto above) [[gnu::always_inline]] { return multiplied(below, ~above); }, source);
+  }
+}
+
+template <class Pixels>
+[[gnu::always_inline]] inline void darken(Pixel* row, const Pixel* upper, const Pixel* lower, double share, int count) {
+  using Halves = typename Lanes<Pixels>::Halves;
+  const std::uint16_t of_lower = share * 128, of_upper = 128 - of_lower;
+  const auto darkened = [=](Pixels below, Pixels a, Pixels b) [[gnu::always_inline]] {
+    const Halves brightness = (Halves(a) * of_upper + Halves(b) * of_lower) >> 7;
+    return scaled(below, brightness, brightness);
+  };
+  update<Pixels>(row, count, darkened, upper, lower);
 }
 
 }  // namespace quads
+
+// The same loops eight pixels at a time, for processors that have the vectors for it.
+bool has_wide_rows();
+void wide_blend_row(Pixel* row, const Pixel* source, int count, Blend blend);
+void wide_darken_row(Pixel* row, const Pixel* upper, const Pixel* lower, double share, int count);
 
 inline void fill_row(Pixel* row, int count, Pixel pixel) {
   quads::update(row, count, [pixel](quads::Quad) { return quads::Quad{} + pixel; });
@@ -99,18 +152,8 @@ inline void convert_abgr_row(Pixel* row, int count) {
 }
 
 inline void blend_row(Pixel* row, const Pixel* source, int count, Blend blend) {
-  using namespace quads;
-  switch (blend) {
-    case Blend::normal:
-      return update(
-          row, count, [](auto below, auto above) { return over(below, above); }, source);
-    case Blend::add:
-      return update(
-          row, count, [](auto below, auto above) { return added(below, above); }, source);
-    case Blend::subtract:
-      return update(
-          row, count, [](auto below, auto above) { return multiplied(below, ~above); }, source);
-  }
+  if (has_wide_rows()) return wide_blend_row(row, source, count, blend);
+  quads::blend<quads::Quad>(row, source, count, blend);
 }
 
 // A brightness from 0 to 256, in the form that `darken_row` takes.
@@ -118,13 +161,8 @@ constexpr Pixel brightness_pixel(int brightness) { return brightness * 0x10001; 
 
 // Multiplies the row by a brightness that lies `share` of the way from the row `upper` to the row `lower`.
 inline void darken_row(Pixel* row, const Pixel* upper, const Pixel* lower, double share, int count) {
-  using namespace quads;
-  const std::uint16_t of_lower = share * 128, of_upper = 128 - of_lower;
-  const auto darkened = [=](Quad below, Quad a, Quad b) {
-    const Halves brightness = (Halves(a) * of_upper + Halves(b) * of_lower) >> 7;
-    return scaled(below, brightness, brightness);
-  };
-  update(row, count, darkened, upper, lower);
+  if (has_wide_rows()) return wide_darken_row(row, upper, lower, share, count);
+  quads::darken<quads::Quad>(row, upper, lower, share, count);
 }
 
 }  // namespace tolvane
