@@ -33,7 +33,9 @@ template <class Pixels = Quad>
 
 template <class Pixels>
 [[gnu::always_inline]] inline void store(Pixel* to, Pixels pixels) {
-  std::memcpy(to, &pixels, sizeof pixels);
+  // Straight from the register: a copy through memory would go by way of the stack.
+  using Unaligned [[gnu::vector_size(sizeof(Pixels)), gnu::aligned(alignof(Pixel)), gnu::may_alias]] = Pixel;
+  *reinterpret_cast<Unaligned*>(to) = Unaligned(pixels);
 }
 
 // Replaces each pixel of `row` by `operation` of it and of its counterparts in the other rows.
