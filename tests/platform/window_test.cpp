@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/assets.h"
@@ -87,9 +88,38 @@ class RealWindow : public testing::TestWithParam<const char*> {
   }
   ~RealWindow() override { std::filesystem::current_path(first_folder); }
 
+  // The one window that SDL has open.
+  static SDL_Window* the_window() {
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+    return shown;
+  }
+
+  // Opens the game's display on the virtual screen, and a painter. False, with the test failed, if either cannot be.
+  bool open_display() {
+    Result<std::unique_ptr<Display>> opened = Display::open();
+    if (!opened) {
+      ADD_FAILURE() << opened.failure().reason;
+      return false;
+    }
+    game_window = std::move(*opened);
+    shown = the_window();
+    Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
+    if (!opened_painter) {
+      ADD_FAILURE() << opened_painter.failure().reason;
+      return false;
+    }
+    painter.emplace(std::move(*opened_painter));
+    return true;
+  }
+
   const std::filesystem::path first_folder = std::filesystem::current_path();
   TemporaryFolder working_folder;
   VirtualDisplay display;
+  // What `open_display` opens.
+  std::unique_ptr<Display> game_window;
+  SDL_Window* shown = nullptr;
+  std::optional<Painter> painter;
 };
 
 TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
@@ -97,8 +127,7 @@ TEST_P(RealWindow, PlaysARoomByKeysAndMouseAndShowsExactlyWhatWasPainted) {
   ASSERT_TRUE(opened) << opened.failure().reason;
   Window& window = **opened;
   SDL_RendererInfo renderer{};
-  SDL_Window* shown = nullptr;
-  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
+  SDL_Window* const shown = the_window();
   SDL_GetRendererInfo(SDL_GetRenderer(shown), &renderer);
   ASSERT_STREQ(renderer.name, GetParam());
 
@@ -168,14 +197,7 @@ std::vector<double> stripe_widths(const Image& picture, double zoom) {
 class WindowSizes : public RealWindow {};
 
 TEST_P(WindowSizes, EveryArtPixelComesOutTheSameSizeAtAnyWindowSize) {
-  const Result<std::unique_ptr<Display>> opened = Display::open();
-  ASSERT_TRUE(opened) << opened.failure().reason;
-  Display& window = **opened;
-  SDL_Window* shown = nullptr;
-  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
-  Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
-  ASSERT_TRUE(opened_painter);
-  Painter& painter = *opened_painter;
+  ASSERT_TRUE(open_display());
   const Screen stripes = art_pixel_stripes();
 
   // The screen shows the window's top left corner, however big the window is.
@@ -185,9 +207,9 @@ TEST_P(WindowSizes, EveryArtPixelComesOutTheSameSizeAtAnyWindowSize) {
     SDL_SetWindowSize(shown, static_cast<int>(1024 * zoom), static_cast<int>(576 * zoom));
     ASSERT_TRUE(eventually([&] {
       SDL_PumpEvents();
-      return window.viewport().window_size == Vec{1024, 576} * zoom;
+      return game_window->viewport().window_size == Vec{1024, 576} * zoom;
     }));
-    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(window.show(stripes, painter));
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(game_window->show(stripes, *painter));
     const Image picture = display.picture();
     const std::vector<double> widths = stripe_widths(picture, zoom);
     ASSERT_GT(widths.size(), 100u);
@@ -213,22 +235,16 @@ class LargerScreen : public RealWindow {
 };
 
 TEST_P(LargerScreen, LeavingFullScreenShowsTheWholePictureInTheWindowAgain) {
-  const Result<std::unique_ptr<Display>> opened = Display::open();
-  ASSERT_TRUE(opened) << opened.failure().reason;
-  Display& window = **opened;
-  SDL_Window* shown = nullptr;
-  for (Uint32 id = 1; !shown; ++id) shown = SDL_GetWindowFromID(id);
-  Result<Painter> opened_painter = Painter::open(*find_assets(), game_content().sprite_index);
-  ASSERT_TRUE(opened_painter);
+  ASSERT_TRUE(open_display());
   Scene scene;
   scene.enter(lit_room);
   const Screen screen = scene.game().draw();
-  const Image painted = *opened_painter->paint(screen);
+  const Image painted = *painter->paint(screen);
 
   // Whether the window, where it stands on the screen, shows exactly what was painted.
   const auto shows_the_picture = [&] {
     SDL_PumpEvents();
-    EXPECT_TRUE(window.show(screen, *opened_painter));
+    EXPECT_TRUE(game_window->show(screen, *painter));
     int left = 0, top = 0;
     SDL_GetWindowPosition(shown, &left, &top);
     const Image picture = display.picture();
@@ -240,21 +256,21 @@ TEST_P(LargerScreen, LeavingFullScreenShowsTheWholePictureInTheWindowAgain) {
     return true;
   };
   ASSERT_TRUE(eventually(shows_the_picture));
-  window.set_fullscreen(true);
+  game_window->set_fullscreen(true);
   ASSERT_TRUE(eventually([&] {
     SDL_PumpEvents();
-    return window.is_fullscreen();
+    return game_window->is_fullscreen();
   }));
-  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(window.show(screen, *opened_painter));
-  window.set_fullscreen(false);
-  EXPECT_FALSE(window.is_fullscreen());
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(game_window->show(screen, *painter));
+  game_window->set_fullscreen(false);
+  EXPECT_FALSE(game_window->is_fullscreen());
   bool shown_again = false;
   for (int frame = 0; frame < 60 && !shown_again; ++frame) {
     shown_again = shows_the_picture();
     SDL_Delay(16);
   }
   EXPECT_TRUE(shown_again) << "the picture is still drawn as large as the screen";
-  EXPECT_EQ(window.viewport().window_size, (Vec{1024, 576}));
+  EXPECT_EQ(game_window->viewport().window_size, (Vec{1024, 576}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LargerScreen, testing::Values("software", "opengl"),
