@@ -219,16 +219,30 @@ TEST_F(WorldTest, ShapesFindWhatTheyTouchAndNothingElse) {
 }
 
 TEST_F(WorldTest, ACrowdIsSearchedAsTrulyAsAFew) {
-  Random random(7);
-  for (int made = 0; made < 300; ++made) world.spawn<Block>(random.point_in({-100, -100, 1100, 700}));
-  for (int asked = 0; asked < 200; ++asked) {
-    if (asked % 10 == 0) world.spawn<Block>(random.point_in({0, 0, 1000, 500}));
-    const Box box = Box::at(random.point_in({-150, -150, 1100, 700}), {200, 150});
-    std::vector<Instance*> expected;
-    for (Instance& block : world.all<Block>()) {
-      if (block.box().overlaps(box)) expected.push_back(&block);
+  // Boxes of one size; a few far bigger than the rest; and many sizes, some thin. Questions both small and big.
+  const std::vector<std::vector<Vec>> crowds = {
+      {{10, 10}},
+      {{10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {400, 30}},
+      {{2, 2}, {10, 90}, {120, 6}, {40, 40}, {250, 250}},
+  };
+  for (const std::vector<Vec>& sizes : crowds) {
+    World crowd{kinds, content, {&system}, 1};
+    crowd.go_to(room);
+    crowd.change_room();
+    Random random(7);
+    const auto add = [&](const Box& area) {
+      crowd.spawn<Block>(random.point_in(area)).mask = Box::at({}, random.pick(sizes));
+    };
+    for (int made = 0; made < 300; ++made) add({-100, -100, 1100, 700});
+    for (int asked = 0; asked < 300; ++asked) {
+      if (asked % 10 == 0) add({0, 0, 1000, 500});
+      const Box box = Box::at(random.point_in({-150, -150, 1100, 700}), asked % 2 ? Vec{200, 150} : Vec{3, 3});
+      std::vector<Instance*> expected;
+      for (Instance& block : crowd.all<Block>()) {
+        if (block.box().overlaps(box)) expected.push_back(&block);
+      }
+      ASSERT_EQ(crowd.all_in(kind_of<Block>, box), expected) << sizes.size() << " sizes, question " << asked;
     }
-    ASSERT_EQ(world.all_in(kind_of<Block>, box), expected);
   }
 }
 
