@@ -284,7 +284,8 @@ void Brush::shade(const ShadeCommand& shade) {
   const auto cells_from_edge = [&](int x, int y) {
     return (divided({x + 0.5, y + 0.5}, stretch_) - shade.at) / shade.cell_size;
   };
-  // Across, the pixels between the same two cells' centres come in runs, each pixel a share of the way (in 256ths).
+  // Across, the pixels between the same two cells' centres come in runs, each pixel a share of the way (in 256ths),
+  // kept in both halves of a pixel, as its brightness will be.
   struct Run {
     int first, end;
     int before, after;
@@ -293,7 +294,7 @@ void Brush::shade(const ShadeCommand& shade) {
   std::vector<Pixel> shares(shown.width());
   for (int x = shown.left; x < shown.right; ++x) {
     const Neighbours cells(cells_from_edge(x, 0).x, shade.columns);
-    shares[x - shown.left] = static_cast<Pixel>(cells.share * 256);
+    shares[x - shown.left] = brightness_pixel(static_cast<int>(cells.share * 256));
     if (runs.empty() || runs.back().before != cells.before || runs.back().after != cells.after) {
       runs.push_back({x - shown.left, x - shown.left, cells.before, cells.after});
     }
@@ -301,23 +302,25 @@ void Brush::shade(const ShadeCommand& shade) {
   }
 
   // Two neighbouring rows of cells at a time, each spread to the image's width: even ones first, odd ones second.
+  // Opacities and shares are below 256, so their blend fits sixteen bits.
   Image spread{shown.width(), 2};
   int in_spread[2] = {-1, -1};
   const auto brightness_of = [&](int row) {
     Pixel* const first = spread.view().row(row % 2);
     if (std::exchange(in_spread[row % 2], row) == row) return first;
     const std::uint8_t* const opacities = &shade.opacities[row * shade.columns];
-    const auto brightness = [](auto before, auto after, auto share) {
-      return (256 - ((before * (256 - share) + after * share) >> 8)) * 0x10001;
-    };
     for (const Run& run : runs) {
-      const Pixel before = opacities[run.before], after = opacities[run.after];
+      const std::uint16_t before = opacities[run.before], after = opacities[run.after];
       int x = run.first;
       for (; x + 4 <= run.end; x += 4) {
-        quads::store(first + x,
-                     brightness(quads::Quad{} + before, quads::Quad{} + after, quads::load(shares.data() + x)));
+        const quads::Halves share = quads::Halves(quads::load(shares.data() + x));
+        const quads::Halves opacity = (quads::Halves{} + before) * (256 - share) + (quads::Halves{} + after) * share;
+        quads::store(first + x, quads::Quad(256 - (opacity >> 8)));
       }
-      for (; x < run.end; ++x) first[x] = brightness(before, after, shares[x]);
+      for (; x < run.end; ++x) {
+        const int share = shares[x] & 0xFFFF;
+        first[x] = brightness_pixel(256 - ((before * (256 - share) + after * share) >> 8));
+      }
     }
     return first;
   };
