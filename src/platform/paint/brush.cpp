@@ -65,7 +65,8 @@ Brush::Brush(ImageView target, Vec layer_size)
     : target_(target),
       clip_(everywhere()),
       stretch_{target.width / layer_size.x, target.height / layer_size.y},
-      scratch_(target.width + 2) {}
+      scratch_(target.width + 8),
+      texel_scratch_(target.width / 2 + 2) {}
 
 Area Brush::area_of(const Box& box) const {
   return {snapped(box.left * stretch_.x), snapped(box.top * stretch_.y), snapped(box.right * stretch_.x),
@@ -179,9 +180,14 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
     return mirrored ? whole.right - column * texel_width : whole.left + column * texel_width;
   };
   const Pixel tint = to_pixel(style.colour, style.alpha);
-  // At one or two pixels a texel the sampling comes to copying or doubling, which is quicker: glows and tinted
-  // pictures are mostly drawn so.
-  const int zoom = mirrored ? 0 : whole.width() == stamp.width() ? 1 : whole.width() == 2 * stamp.width() ? 2 : 0;
+  // At one, two or four pixels a texel the sampling comes to copying or repeating texels, which is quicker: glows and
+  // tinted pictures are mostly drawn so.
+  const int zoom = [&] {
+    for (int whole_zoom : {1, 2, 4}) {
+      if (!mirrored && whole.width() == whole_zoom * stamp.width()) return whole_zoom;
+    }
+    return 0;
+  }();
 
   for (int y = shown.top; y < shown.bottom;) {
     const int row = row_at(y);
@@ -193,15 +199,25 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
     }
     const Pixel* const texels = stamp.row(row);
     Pixel* source = scratch_.data();
-    if (const int from_edge = left - whole.left; zoom == 2) {
-      double_row(source, texels + from_edge / 2, (from_edge % 2 + count + 1) / 2);
-      source += from_edge % 2;
-    } else if (zoom == 1) {
-      copy_row(source, texels + from_edge, count);
+    if (const int from_edge = left - whole.left; zoom > 1) {
+      // Tinted before they are repeated, which is less work.
+      const int texel_count = (from_edge % zoom + count + zoom - 1) / zoom;
+      const Pixel* from = texels + from_edge / zoom;
+      if (tint != untinted) {
+        copy_row(texel_scratch_.data(), from, texel_count);
+        tint_row(texel_scratch_.data(), texel_count, tint);
+        from = texel_scratch_.data();
+      }
+      zoom == 2 ? double_row(source, from, texel_count) : quadruple_row(source, from, texel_count);
+      source += from_edge % zoom;
     } else {
-      for (int x = 0; x < count; ++x) source[x] = texels[column_at(left + x)];
+      if (zoom == 1) {
+        copy_row(source, texels + from_edge, count);
+      } else {
+        for (int x = 0; x < count; ++x) source[x] = texels[column_at(left + x)];
+      }
+      if (tint != untinted) tint_row(source, count, tint);
     }
-    if (tint != untinted) tint_row(source, count, tint);
     for (; y < shown.bottom && row_at(y) == row; ++y) blend_row(target_.row(y) + left, source, count, style.blend);
   }
 }
@@ -268,26 +284,44 @@ void Brush::shade(const ShadeCommand& shade) {
   const auto cells_from_edge = [&](int x, int y) {
     return (divided({x + 0.5, y + 0.5}, stretch_) - shade.at) / shade.cell_size;
   };
-  struct Column {
-    int before, after, share;  // the share in 256ths
+  // Across, the pixels between the same two cells' centres come in runs, each pixel a share of the way (in 256ths),
+  // kept in both halves of a pixel, as its brightness will be.
+  struct Run {
+    int first, end;
+    int before, after;
   };
-  std::vector<Column> columns;
+  std::vector<Run> runs;
+  std::vector<Pixel> shares(shown.width());
   for (int x = shown.left; x < shown.right; ++x) {
     const Neighbours cells(cells_from_edge(x, 0).x, shade.columns);
-    columns.push_back({cells.before, cells.after, static_cast<int>(cells.share * 256)});
+    shares[x - shown.left] = brightness_pixel(static_cast<int>(cells.share * 256));
+    if (runs.empty() || runs.back().before != cells.before || runs.back().after != cells.after) {
+      runs.push_back({x - shown.left, x - shown.left, cells.before, cells.after});
+    }
+    ++runs.back().end;
   }
 
   // Two neighbouring rows of cells at a time, each spread to the image's width: even ones first, odd ones second.
+  // Opacities and shares are below 256, so their blend fits sixteen bits.
   Image spread{shown.width(), 2};
   int in_spread[2] = {-1, -1};
   const auto brightness_of = [&](int row) {
     Pixel* const first = spread.view().row(row % 2);
     if (std::exchange(in_spread[row % 2], row) == row) return first;
     const std::uint8_t* const opacities = &shade.opacities[row * shade.columns];
-    std::ranges::transform(columns, first, [opacities](const Column& column) {
-      const int opacity = opacities[column.before] * (256 - column.share) + opacities[column.after] * column.share;
-      return brightness_pixel(256 - (opacity >> 8));
-    });
+    for (const Run& run : runs) {
+      const std::uint16_t before = opacities[run.before], after = opacities[run.after];
+      int x = run.first;
+      for (; x + 4 <= run.end; x += 4) {
+        const quads::Halves share = quads::Halves(quads::load(shares.data() + x));
+        const quads::Halves opacity = (quads::Halves{} + before) * (256 - share) + (quads::Halves{} + after) * share;
+        quads::store(first + x, quads::Quad(256 - (opacity >> 8)));
+      }
+      for (; x < run.end; ++x) {
+        const int share = shares[x] & 0xFFFF;
+        first[x] = brightness_pixel(256 - ((before * (256 - share) + after * share) >> 8));
+      }
+    }
     return first;
   };
 

@@ -63,7 +63,8 @@ class Brush {
   ImageView target_;
   Area clip_;
   Vec stretch_;
-  std::vector<Pixel> scratch_;  // one row
+  std::vector<Pixel> scratch_;        // one row, and a few pixels more
+  std::vector<Pixel> texel_scratch_;  // half a row
 };
 
 }  // namespace tolvane

@@ -38,9 +38,19 @@ void Cover::paint_opaque(const Area& area, int index) {
 
 void Cover::settle() {
   last_in_row_.assign(rows_, nobody);
+  runs_.clear();
+  first_run_.resize(rows_ + 1);
   for (int row = 0; row < rows_; ++row) {
-    last_in_row_[row] = *std::max_element(&last_at(0, row), &last_at(0, row) + columns_);
+    first_run_[row] = static_cast<int>(runs_.size());
+    const int* const last = &last_at(0, row);
+    for (int column = 0; column < columns_;) {
+      const int begin = column;
+      while (column < columns_ && last[column] == last[begin]) ++column;
+      runs_.push_back({column, last[begin]});
+      last_in_row_[row] = std::max(last_in_row_[row], last[begin]);
+    }
   }
+  first_run_[rows_] = static_cast<int>(runs_.size());
 }
 
 const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
@@ -48,15 +58,22 @@ const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
   const Area inside = area.within({0, 0, width_, height_});
   if (inside.empty()) return parts_;
   const Area blocks = blocks_touching(inside);
+  // The runs of a row that reach into the area's columns, in order.
+  const auto runs_of = [&](int row) {
+    const Run* run = &runs_[first_run_[row]];
+    while (run->end <= blocks.left) ++run;
+    return run;
+  };
 
   bool hidden_anywhere = false;
   for (int row = blocks.top; row < blocks.bottom && !hidden_anywhere; ++row) {
     if (last_in_row_[row] <= index) continue;
-    for (int column = blocks.left; column < blocks.right; ++column) {
-      if (last_at(column, row) > index) {
+    for (const Run* run = runs_of(row);; ++run) {
+      if (run->last > index) {
         hidden_anywhere = true;
         break;
       }
+      if (run->end >= blocks.right) break;
     }
   }
   if (!hidden_anywhere) {
@@ -71,13 +88,14 @@ const std::vector<Area>& Cover::seen_parts(const Area& area, int index) {
     const int top = std::max(row * block, inside.top), bottom = std::min((row + 1) * block, inside.bottom);
     still_open_.clear();
     std::size_t above = 0;
+    const Run* run = runs_of(row);
     for (int column = blocks.left; column < blocks.right;) {
-      if (last_at(column, row) > index) {
-        ++column;
+      if (run->last > index) {
+        column = run++->end;
         continue;
       }
       const int first = column;
-      while (column < blocks.right && last_at(column, row) <= index) ++column;
+      while (column < blocks.right && run->last <= index) column = run++->end;
       const Area span{std::max(first * block, inside.left), top, std::min(column * block, inside.right), bottom};
       while (above < open_.size() && parts_[open_[above]].left < span.left) ++above;
       if (above < open_.size() && parts_[open_[above]].left == span.left && parts_[open_[above]].right == span.right) {

@@ -49,6 +49,13 @@ class Cover {
   int columns_, rows_;
   std::vector<int> last_;
   std::vector<int> last_in_row_;  // the latest command that covers any block of each row
+  // Each row as runs of blocks that the same command covers last: a run ends where the next begins.
+  struct Run {
+    int end;  // column
+    int last;
+  };
+  std::vector<Run> runs_;
+  std::vector<int> first_run_;  // of each row, and the end of the last
   std::vector<Area> parts_;
   std::vector<std::size_t> open_, still_open_;
   std::vector<std::pair<int, int>> common_, row_;  // spans opaque in every row so far, and in this one

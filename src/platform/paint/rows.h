@@ -126,6 +126,19 @@ inline void double_row(Pixel* row, const Pixel* source, int count) {
   for (; x < count; ++x) row[2 * x] = row[2 * x + 1] = source[x];
 }
 
+// Writes each of `count` pixels four times.
+inline void quadruple_row(Pixel* row, const Pixel* source, int count) {
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const quads::Quad quad = quads::load(source + x);
+    quads::store(row + 4 * x, __builtin_shufflevector(quad, quad, 0, 0, 0, 0));
+    quads::store(row + 4 * x + 4, __builtin_shufflevector(quad, quad, 1, 1, 1, 1));
+    quads::store(row + 4 * x + 8, __builtin_shufflevector(quad, quad, 2, 2, 2, 2));
+    quads::store(row + 4 * x + 12, __builtin_shufflevector(quad, quad, 3, 3, 3, 3));
+  }
+  for (; x < count; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = row[4 * x + 3] = source[x];
+}
+
 // Writes each of `count` pixels twice across, into both rows.
 inline void double_row_twice(Pixel* upper, Pixel* lower, const Pixel* source, int count) {
   int x = 0;
