@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "runtime/draw/canvas.h"
@@ -13,6 +14,9 @@ constexpr int trail_steps = 16;      // what is left of an older light cannot be
 constexpr double spot_radius = 160;  // px, at scale 1
 constexpr int sample_spacing = 16;   // px; soft light needs no more
 
+using Floats [[gnu::vector_size(16)]] = float;
+using Doubles [[gnu::vector_size(32)]] = double;
+
 // The opacity of the dark, on a coarse grid that is fixed to the room and covers one view.
 class Shade {
  public:
@@ -22,8 +26,17 @@ class Shade {
         rows_(std::ceil((view.bottom - corner_.y) / sample_spacing)),
         opacities_(columns_ * rows_, opacity) {}
 
+  // Four cells at a time, here and in `cut`, each worked out as it would be alone: the compiler leaves these loops as
+  // they are, and they run sixteen times a frame.
   void darken(float darkness) {
-    for (float& opacity : opacities_) opacity += (darkness - opacity) * darkness;
+    std::size_t cell = 0;
+    for (; cell + 4 <= opacities_.size(); cell += 4) {
+      Floats opacity;
+      std::memcpy(&opacity, &opacities_[cell], sizeof opacity);
+      opacity += (darkness - opacity) * darkness;
+      std::memcpy(&opacities_[cell], &opacity, sizeof opacity);
+    }
+    for (; cell < opacities_.size(); ++cell) opacities_[cell] += (darkness - opacities_[cell]) * darkness;
   }
 
   void cut(Vec at, double radius, float strength) {
@@ -35,9 +48,19 @@ class Shade {
       const double in_the_middle = std::max(1 - (row - centre.y) * (row - centre.y) * falloff, 0.0);
       const double half_width = reach * std::sqrt(in_the_middle);
       const int end_column = std::min<double>(std::ceil(centre.x + half_width), columns_);
-      for (int column = std::max(std::ceil(centre.x - half_width), 0.0); column < end_column; ++column) {
+      int column = std::max(std::ceil(centre.x - half_width), 0.0);
+      float* const opacities = &opacities_[row * columns_];
+      for (; column + 4 <= end_column; column += 4) {
+        const Doubles from_centre = (Doubles{0, 1, 2, 3} + column) - centre.x;
+        const Floats nearness = __builtin_convertvector(in_the_middle - from_centre * from_centre * falloff, Floats);
+        Floats opacity;
+        std::memcpy(&opacity, opacities + column, sizeof opacity);
+        opacity *= 1 - strength * nearness * nearness * nearness;
+        std::memcpy(opacities + column, &opacity, sizeof opacity);
+      }
+      for (; column < end_column; ++column) {
         const float nearness = in_the_middle - (column - centre.x) * (column - centre.x) * falloff;
-        opacities_[row * columns_ + column] *= 1 - strength * nearness * nearness * nearness;
+        opacities[column] *= 1 - strength * nearness * nearness * nearness;
       }
     }
   }
