@@ -1,13 +1,21 @@
 #include "runtime/world/packed_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
 void PackedGrid::build(Vec area, const std::vector<Item>& items) {
   double extent = 0;
   for (const Item& item : items) extent += std::max(item.box.width(), item.box.height());
-  cell_pixels_ = items.empty() ? largest_cell : std::clamp(extent / items.size(), smallest_cell, largest_cell);
+  // About a box across, but no more cells than a few to each box, or a big room with few in it would cost more to set
+  // up than to search.
+  const double room_pixels = std::max(area.x, 0.0) * std::max(area.y, 0.0);
+  cell_pixels_ =
+      items.empty()
+          ? largest_cell
+          : std::clamp(std::max(extent / items.size(), std::sqrt(room_pixels / (most_cells_to_a_box * items.size()))),
+                       smallest_cell, largest_cell);
   columns_ = static_cast<int>(std::max(area.x, 0.0) / cell_pixels_) + 1;
   rows_ = static_cast<int>(std::max(area.y, 0.0) / cell_pixels_) + 1;
   const int cells = columns_ * rows_;

@@ -52,6 +52,7 @@ class PackedGrid {
 
  private:
   static constexpr double smallest_cell = 32, largest_cell = 512;  // px
+  static constexpr double most_cells_to_a_box = 4;
 
   struct Cells {
     int left = 0, top = 0, right = -1, bottom = -1;  // inclusive
