@@ -108,8 +108,10 @@ TEST_F(Painting, ShadeRunsSmoothlyBetweenTheCentresOfItsCells) {
   const Image image = *paint();
   EXPECT_EQ(image.at(0, 0), white);
   EXPECT_EQ(image.at(31, 0), black);
-  EXPECT_NEAR(image.at(16, 7).red(), 120, 3);
-  EXPECT_NEAR(image.at(31, 16).red(), 135, 3);
+  // The room is lit an art pixel at a time, two pixels a side, as at the middle of each.
+  EXPECT_EQ(image.at(16, 6), image.at(17, 7));
+  EXPECT_NEAR(image.at(16, 7).red(), 112, 3);
+  EXPECT_NEAR(image.at(31, 16).red(), 143, 3);
   EXPECT_NEAR(image.at(0, 47).red(), 127, 1);
 }
 

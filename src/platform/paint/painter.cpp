@@ -40,7 +40,7 @@ Painter::Painter(std::string assets, const SpriteIndex& sprites, Typeface typefa
 Result<> Painter::paint(const Screen& screen, ImageView target) {
   std::erase_if(snapshots_, [](const auto& entry) { return entry.first.expired(); });
   read_atlases_for(screen);
-  paint_layer(screen.room, target, Backing::black);
+  paint_room(screen.room, target);
   paint_layer(screen.gui, target, Backing::as_it_is);
   std::erase_if(letterings_, [](auto& entry) { return !std::exchange(entry.second->shown, false); });
   if (failure_) return *failure_;
@@ -88,12 +88,57 @@ void Painter::note_atlases_of(const DrawList& picture, std::vector<int>& unread)
   }
 }
 
+void Painter::paint_layer(const DrawList& picture, ImageView target, Backing backing) {
+  paint_commands(picture, 0, picture.commands.size(), target, backing);
+}
+
+namespace {
+
+// Whether a command lies on whole art pixels (two layer pixels a side), so that it can be painted at art size and come
+// out the same, but for where it lies between two.
+bool drawn_in_art_pixels(const DrawCommand& command) {
+  if (const auto* sprite = std::get_if<SpriteCommand>(&command)) return sprite->sprite->pixel_size % 2 == 0;
+  if (const auto* text = std::get_if<TextCommand>(&command)) return text->font.scale % 2 == 0;
+  if (const auto* snapshot = std::get_if<SnapshotCommand>(&command))
+    return snapshot->at && snapshot->texel_size % 2 == 0;
+  return std::holds_alternative<RectangleCommand>(command) || std::holds_alternative<LineCommand>(command) ||
+         std::holds_alternative<ShadeCommand>(command);
+}
+
+}  // namespace
+
+// A room is mostly art drawn in pixels of two a side. What comes first of it in such pixels is painted at art size,
+// a quarter of the pixels, and then doubled; the rest is painted over that at full size.
+void Painter::paint_room(const DrawList& picture, ImageView target) {
+  const bool art_size = target.width % 2 == 0 && target.height % 2 == 0 && same(picture.size.x, target.width) &&
+                        same(picture.size.y, target.height);
+  // What comes after the light lies over the room, as the timer does, and keeps its own fine pixels.
+  std::size_t in_art_pixels = 0;
+  while (art_size && in_art_pixels < picture.commands.size() && drawn_in_art_pixels(picture.commands[in_art_pixels])) {
+    if (std::holds_alternative<ShadeCommand>(picture.commands[in_art_pixels++])) break;
+  }
+  if (in_art_pixels == 0) return paint_layer(picture, target, Backing::black);
+
+  if (art_picture_.width != target.width / 2 || art_picture_.height != target.height / 2) {
+    art_picture_ = Image{target.width / 2, target.height / 2};
+  }
+  at_art_size_ = true;
+  paint_commands(picture, 0, in_art_pixels, art_picture_.view(), Backing::black);
+  at_art_size_ = false;
+  const ImageView art = art_picture_.view();
+  for (int y = 0; y < art.height; ++y) {
+    double_row_twice(target.row(2 * y), target.row(2 * y + 1), art.row(y), art.width);
+  }
+  paint_commands(picture, in_art_pixels, picture.commands.size(), target, Backing::as_it_is);
+}
+
 // Two passes: the first finds where each command paints opaque, and the second paints each command only where no
 // later one covers it.
-void Painter::paint_layer(const DrawList& picture, ImageView target, Backing backing) {
+void Painter::paint_commands(const DrawList& picture, std::size_t first, std::size_t end, ImageView target,
+                             Backing backing) {
   Brush brush(target, picture.size);
   Cover& cover = covers_.emplace_back(target.width, target.height);
-  for (std::size_t index = 0; leaves_out_covered_ && index < picture.commands.size() && !failure_; ++index) {
+  for (std::size_t index = first; leaves_out_covered_ && index < end && !failure_; ++index) {
     note_opaque(picture.commands[index], brush, cover, static_cast<int>(index));
   }
   cover.settle();
@@ -104,7 +149,7 @@ void Painter::paint_layer(const DrawList& picture, ImageView target, Backing bac
       }
     }
   }
-  for (std::size_t index = 0; index < picture.commands.size() && !failure_; ++index) {
+  for (std::size_t index = first; index < end && !failure_; ++index) {
     const DrawCommand& command = picture.commands[index];
     const auto paint = [&] { std::visit([&](const auto& particular) { paint_command(particular, brush); }, command); };
     brush.clip_to(brush.everywhere());
@@ -159,7 +204,7 @@ std::optional<Area> Painter::reach_of(const DrawCommand& command, const Brush& b
     return stamp ? brush.reach(*stamp, pose_of(*sprite), sprite->style) : Area{};
   }
   if (const auto* box = std::get_if<RectangleCommand>(&command)) return brush.reach(box->box);
-  if (const auto* line = std::get_if<LineCommand>(&command)) return brush.reach(*line);
+  if (const auto* line = std::get_if<LineCommand>(&command)) return brush.reach(as_painted(*line));
   if (const auto* snapshot = std::get_if<SnapshotCommand>(&command); snapshot && snapshot->at) {
     return brush.reach(painted(*snapshot).stamp, pose_of(*snapshot));
   }
@@ -172,7 +217,15 @@ void Painter::paint_command(const SpriteCommand& command, Brush& brush) {
 }
 
 void Painter::paint_command(const RectangleCommand& command, Brush& brush) { brush.fill(command.box, command.style); }
-void Painter::paint_command(const LineCommand& command, Brush& brush) { brush.line(command); }
+void Painter::paint_command(const LineCommand& command, Brush& brush) { brush.line(as_painted(command)); }
+
+// At art size a line is at least an art pixel wide: a thinner one would break up into dashes.
+LineCommand Painter::as_painted(const LineCommand& line) const {
+  if (!at_art_size_ || line.width >= 2) return line;
+  LineCommand widened = line;
+  widened.width = 2;
+  return widened;
+}
 void Painter::paint_command(const ShadeCommand& command, Brush& brush) { brush.shade(command); }
 
 void Painter::paint_command(const TextCommand& command, Brush& brush) {
@@ -194,6 +247,8 @@ void Painter::paint_command(const TextCommand& command, Brush& brush) {
 const Painter::PaintedSnapshot& Painter::painted(const SnapshotCommand& command) {
   std::unique_ptr<PaintedSnapshot>& painted = snapshots_[command.picture];
   if (!painted) {
+    // At its own size, whatever the layer it lies in is painted at.
+    const bool at_art_size = std::exchange(at_art_size_, false);
     const DrawList& picture = *command.picture;
     Image image{static_cast<int>(picture.size.x) / command.texel_size,
                 static_cast<int>(picture.size.y) / command.texel_size};
@@ -205,6 +260,7 @@ const Painter::PaintedSnapshot& Painter::painted(const SnapshotCommand& command)
       for (Pixel& pixel : image.pixels) pixel |= to_pixel(colours::black);
     }
     painted.reset(new PaintedSnapshot{std::move(image)});
+    at_art_size_ = at_art_size;
   }
   return *painted;
 }

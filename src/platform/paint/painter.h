@@ -52,6 +52,8 @@ class Painter {
   void read_atlases_for(const Screen& screen);
   void note_atlases_of(const DrawList& picture, std::vector<int>& unread) const;
   void paint_layer(const DrawList& picture, ImageView target, Backing backing);
+  void paint_room(const DrawList& picture, ImageView target);
+  void paint_commands(const DrawList& picture, std::size_t first, std::size_t end, ImageView target, Backing backing);
   const Stamp* stamp_of(const SpriteCommand& command);
   const PaintedSnapshot& painted(const SnapshotCommand& command);
 
@@ -66,6 +68,7 @@ class Painter {
   void paint_command(const ShadeCommand& command, Brush& brush);
   void paint_command(const SnapshotCommand& command, Brush& brush);
   Result<Stamp> cut_out(const Sprite& sprite, const SpriteFrame& frame);
+  LineCommand as_painted(const LineCommand& line) const;
 
   std::string assets_;
   const SpriteIndex* sprites_;
@@ -76,6 +79,8 @@ class Painter {
   std::unordered_map<std::string, std::unique_ptr<Lettering>> letterings_;
   std::optional<Failure> failure_;
   bool leaves_out_covered_ = true;
+  Image art_picture_;
+  bool at_art_size_ = false;
   std::deque<Cover> covers_;  // one a layer in hand: a snapshot's picture is painted in the middle of its layer
 };
 
