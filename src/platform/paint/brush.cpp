@@ -275,10 +275,15 @@ void Brush::line(const LineCommand& line) {
         {{length_of(offset), line.width}, direction_of(offset), line.style.colour, line.style.alpha, line.style.blend});
 }
 
-void Brush::shade(const ShadeCommand& shade) {
+Area Brush::reach(const ShadeCommand& shade) const {
   const int rows = shade.columns > 0 ? static_cast<int>(shade.opacities.size()) / shade.columns : 0;
-  const Area shown =
-      visible(Box::at(shade.at, Vec{static_cast<double>(shade.columns), static_cast<double>(rows)} * shade.cell_size));
+  return visible(
+      Box::at(shade.at, Vec{static_cast<double>(shade.columns), static_cast<double>(rows)} * shade.cell_size));
+}
+
+void Brush::shade(const ShadeCommand& shade, const ImageView* doubled_into) {
+  const int rows = shade.columns > 0 ? static_cast<int>(shade.opacities.size()) / shade.columns : 0;
+  const Area shown = reach(shade);
   if (shown.empty()) return;
 
   const auto cells_from_edge = [&](int x, int y) {
@@ -327,8 +332,12 @@ void Brush::shade(const ShadeCommand& shade) {
 
   for (int y = shown.top; y < shown.bottom; ++y) {
     const Neighbours cells(cells_from_edge(0, y).y, rows);
-    darken_row(target_.row(y) + shown.left, brightness_of(cells.before), brightness_of(cells.after), cells.share,
-               shown.width());
+    Pixel* const row = target_.row(y) + shown.left;
+    darken_row(row, brightness_of(cells.before), brightness_of(cells.after), cells.share, shown.width());
+    if (doubled_into) {
+      double_row_twice(doubled_into->row(2 * y) + 2 * shown.left, doubled_into->row(2 * y + 1) + 2 * shown.left, row,
+                       shown.width());
+    }
   }
 }
 

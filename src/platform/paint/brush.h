@@ -30,6 +30,7 @@ class Brush {
   Area reach(const Stamp& stamp, const Pose& pose, const SpriteStyle& style = {}) const;
   Area reach(const Box& box) const { return visible(box); }
   Area reach(const LineCommand& line) const;
+  Area reach(const ShadeCommand& shade) const;
   Area everywhere() const { return {0, 0, target_.width, target_.height}; }
   // What is painted from now on stays inside `area`.
   void clip_to(const Area& area) { clip_ = area.within(everywhere()); }
@@ -40,7 +41,8 @@ class Brush {
   SpriteStyle covering(const Stamp& stamp) const;
   void fill(const Box& box, const ShapeStyle& style);
   void line(const LineCommand& line);
-  void shade(const ShadeCommand& shade);
+  // And, where `doubled_into` is given, writes each pixel that it darkens two by two into that image, twice the size.
+  void shade(const ShadeCommand& shade, const ImageView* doubled_into = nullptr);
 
  private:
   // Where a stamp lands, and the zoom at which it can be laid straight from its texels: 1 or 2, else 0.

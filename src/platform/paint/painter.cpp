@@ -122,12 +122,20 @@ void Painter::paint_room(const DrawList& picture, ImageView target) {
   if (art_picture_.width != target.width / 2 || art_picture_.height != target.height / 2) {
     art_picture_ = Image{target.width / 2, target.height / 2};
   }
-  at_art_size_ = true;
-  paint_commands(picture, 0, in_art_pixels, art_picture_.view(), Backing::black);
-  at_art_size_ = false;
+  // Mostly the light lies over all of the room and is the last of it at art size: the pixels are doubled as it darkens
+  // them.
   const ImageView art = art_picture_.view();
-  for (int y = 0; y < art.height; ++y) {
-    double_row_twice(target.row(2 * y), target.row(2 * y + 1), art.row(y), art.width);
+  Brush at_art_size(art, picture.size);
+  const auto* light = std::get_if<ShadeCommand>(&picture.commands[in_art_pixels - 1]);
+  const bool doubled_in_the_light = light && at_art_size.reach(*light) == at_art_size.everywhere();
+  at_art_size_ = true;
+  paint_commands(picture, 0, in_art_pixels - doubled_in_the_light, art, Backing::black);
+  at_art_size_ = false;
+  if (doubled_in_the_light) {
+    at_art_size.shade(*light, &target);
+  } else {
+    for (int y = 0; y < art.height; ++y)
+      double_row_twice(target.row(2 * y), target.row(2 * y + 1), art.row(y), art.width);
   }
   paint_commands(picture, in_art_pixels, picture.commands.size(), target, Backing::as_it_is);
 }
