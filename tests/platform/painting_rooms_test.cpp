@@ -19,20 +19,26 @@ TEST_P(PaintedRoom, LooksTheSameWithNothingLeftOut) {
   ASSERT_TRUE(quick && thorough);
   thorough->leave_nothing_out();
 
-  const auto expect_alike = [&](const char* moment) {
-    const Screen screen = scene.game().draw();
-    const Result<Image> left_out = quick->paint(screen), whole = thorough->paint(screen);
-    ASSERT_TRUE(left_out && whole);
-    EXPECT_TRUE(left_out->pixels == whole->pixels) << moment;
+  // The quick painter paints every frame, as a window does, so that what it keeps from frame to frame is put to the test.
+  const auto play = [&](int frames, const char* moment) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      scene.run(1);
+      const Screen screen = scene.game().draw();
+      const Result<Image> left_out = quick->paint(screen);
+      ASSERT_TRUE(left_out);
+      if (frame % 4 != 0 && frame != frames) continue;
+      const Result<Image> whole = thorough->paint(screen);
+      ASSERT_TRUE(whole);
+      ASSERT_TRUE(left_out->pixels == whole->pixels) << moment << ", frame " << frame;
+    }
   };
-  scene.run(30);
-  expect_alike("as the room starts");
+  play(30, "as the room starts");
   scene.hold(KeyCode::right);
-  scene.run(45);
-  expect_alike("with the view on the move");
+  play(45, "with the view on the move");
+  scene.release(KeyCode::right);
+  play(20, "with the view still again");
   scene.press(KeyCode::escape);
-  scene.run(3);
-  expect_alike("under the pause menu");
+  play(3, "under the pause menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PaintedRoom,
