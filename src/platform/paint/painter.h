@@ -21,7 +21,8 @@ class Brush;
 // Turns a `Screen` into pixels, with or without a display.
 //
 // It paints in memory at the view's own size, and a renderer only shows the result. So the picture is the same
-// everywhere, and scaling, tinting and light stay cheap on a machine with no graphics card.
+// everywhere, and scaling, tinting and light stay cheap on a machine with no graphics card. A room's art is painted at
+// its own size, two layer pixels to an art pixel, and doubled.
 class Painter {
  public:
   // The index must outlive the painter.
