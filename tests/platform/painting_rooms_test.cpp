@@ -19,7 +19,8 @@ TEST_P(PaintedRoom, LooksTheSameWithNothingLeftOut) {
   ASSERT_TRUE(quick && thorough);
   thorough->leave_nothing_out();
 
-  // The quick painter paints every frame, as a window does, so that what it keeps from frame to frame is put to the test.
+  // The quick painter paints every frame, as a window does, so that what it keeps from frame to frame is put to the
+  // test.
   const auto play = [&](int frames, const char* moment) {
     for (int frame = 1; frame <= frames; ++frame) {
       scene.run(1);

@@ -68,11 +68,26 @@ Result<std::unique_ptr<Display>> Display::open() {
   const bool in_software = driver && std::string_view(driver) == "software";
   display->renderer_.reset(SDL_CreateRenderer(display->window_.get(), -1, in_software ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!display->renderer_) return sdl_failure("cannot draw in the window");
+  SDL_RendererInfo info{};
+  display->in_software_ =
+      SDL_GetRendererInfo(display->renderer_.get(), &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
   return display;
 }
 
 Result<> Display::show(const Screen& screen, Painter& painter) {
   const SDL_Rect view = to_rect(Box::at({}, screen.room.size));
+  // The software renderer draws in the window's own pixels. In a window of the view's size the picture is painted there
+  // straight away, rather than in a texture that the renderer would only copy.
+  if (SDL_Surface* const window = in_software_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+      window && window->w == view.w && window->h == view.h && window->format->format == SDL_PIXELFORMAT_RGB888 &&
+      !SDL_MUSTLOCK(window)) {
+    view_size_ = screen.room.size;
+    const Result<> painted = painter.paint(
+        screen, {static_cast<Pixel*>(window->pixels), view.w, view.h, window->pitch / int{sizeof(Pixel)}});
+    if (!painted) return painted;
+    SDL_RenderPresent(renderer_.get());
+    return {};
+  }
   if (!texture_ || screen.room.size != view_size_) {
     view_size_ = screen.room.size;
     texture_.reset(

@@ -26,6 +26,7 @@ class Display {
   Subsystem video_{SDL_INIT_VIDEO};
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  bool in_software_ = false;
   Owned<SDL_Texture, SDL_DestroyTexture> texture_;
   // The picture enlarged by a whole factor, when the window is not a whole multiple of the view.
   Owned<SDL_Texture, SDL_DestroyTexture> enlarged_;
