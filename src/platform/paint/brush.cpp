@@ -164,7 +164,7 @@ void Brush::stamp_plain(const Stamp& stamp, const Area& whole, const Area& shown
           double_row_twice(target.row(top) + left, target.row(top + 1) + left, source, count / 2);
           continue;
         }
-        double_row(scratch_.data(), source, (cut + count + 1) / 2);
+        repeat_row<2>(scratch_.data(), source, (cut + count + 1) / 2);
         source = scratch_.data() + cut;
       }
       for (int y = top; y < bottom; ++y) lay_row(target.row(y) + left, source, count, run.opaque, Blend::normal);
@@ -208,7 +208,7 @@ void Brush::stamp_scaled(const Stamp& stamp, const Area& whole, const Area& show
         tint_row(texel_scratch_.data(), texel_count, tint);
         from = texel_scratch_.data();
       }
-      zoom == 2 ? double_row(source, from, texel_count) : quadruple_row(source, from, texel_count);
+      zoom == 2 ? repeat_row<2>(source, from, texel_count) : repeat_row<4>(source, from, texel_count);
       source += from_edge % zoom;
     } else {
       if (zoom == 1) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/paint/image.h"
 #include "runtime/draw/style.h"
@@ -115,28 +117,23 @@ inline void copy_row(Pixel* row, const Pixel* source, int count) {
       row, count, [](auto, auto above) { return above; }, source);
 }
 
-// Writes each of `count` pixels twice.
-inline void double_row(Pixel* row, const Pixel* source, int count) {
+// Writes each of `count` pixels `times` times: twice or four times.
+template <int times>
+inline void repeat_row(Pixel* row, const Pixel* source, int count) {
+  static_assert(times == 2 || times == 4);
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     const quads::Quad quad = quads::load(source + x);
-    quads::store(row + 2 * x, __builtin_shufflevector(quad, quad, 0, 0, 1, 1));
-    quads::store(row + 2 * x + 4, __builtin_shufflevector(quad, quad, 2, 2, 3, 3));
+    // The `part`th four pixels of what the quad becomes.
+    [&]<int... part>(std::integer_sequence<int, part...>) {
+      (quads::store(row + times * x + 4 * part,
+                    __builtin_shufflevector(quad, quad, (4 * part) / times, (4 * part + 1) / times,
+                                            (4 * part + 2) / times, (4 * part + 3) / times)),
+       ...);
+    }
+    (std::make_integer_sequence<int, times>{});
   }
-  for (; x < count; ++x) row[2 * x] = row[2 * x + 1] = source[x];
-}
-
-// Writes each of `count` pixels four times.
-inline void quadruple_row(Pixel* row, const Pixel* source, int count) {
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    const quads::Quad quad = quads::load(source + x);
-    quads::store(row + 4 * x, __builtin_shufflevector(quad, quad, 0, 0, 0, 0));
-    quads::store(row + 4 * x + 4, __builtin_shufflevector(quad, quad, 1, 1, 1, 1));
-    quads::store(row + 4 * x + 8, __builtin_shufflevector(quad, quad, 2, 2, 2, 2));
-    quads::store(row + 4 * x + 12, __builtin_shufflevector(quad, quad, 3, 3, 3, 3));
-  }
-  for (; x < count; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = row[4 * x + 3] = source[x];
+  for (; x < count; ++x) std::fill_n(row + times * x, times, source[x]);
 }
 
 // Writes each of `count` pixels twice across, into both rows.
